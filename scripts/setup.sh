@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Kavdex set-up on Debian 12, as root (or through sudo):
+#   scripts/setup.sh run    install what is missing, build, start Kavdex on the virtual module
+#   scripts/setup.sh test   install what is missing, build, run every test headless
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+build="${KAVDEX_BUILD_DIR:-$here/build}"
+
+packages=(
+  cmake g++ make git pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev
+  libcups2-dev libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth
+)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+build_all() {
+  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" --parallel "$(nproc)"
+}
+
+case "${1:-}" in
+  run)
+    install_missing
+    build_all
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      echo "No display found: starting Kavdex inside a virtual X server (xvfb-run)."
+      exec xvfb-run -a "$build/src/app/kavdex" --port sim
+    fi
+    exec "$build/src/app/kavdex" --port sim
+    ;;
+  test)
+    install_missing
+    build_all
+    cd "$build"
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
