@@ -1,0 +1,85 @@
+#include "link/Ptl1Reports.h"
+
+#include "base/Cp1250.h"
+#include "link/Ptl1Status.h"
+
+namespace kavdex {
+namespace {
+
+QString hex(quint32 value, int digits)
+{
+    return QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper();
+}
+
+QString number(int value) { return QString::number(value); }
+
+int errorNumber(const Ptl1DecoderState &state) { return static_cast<int>(state.error); }
+
+QString crcLine(const Ptl1DecoderState &state)
+{
+    return QStringLiteral("CRC              : $") + hex(state.receivedCrc, 2) + QStringLiteral(" [CALC$")
+           + hex(state.computedCrc, 2) + QLatin1Char(']');
+}
+
+QString statusNameLine(const Ptl1DecoderState &state)
+{
+    return QStringLiteral("                 : ") + Ptl1StatusName(state.status);
+}
+
+}  // namespace
+
+QString ptl1ErrorLine(const QString &message, const Ptl1Exchange &exchange)
+{
+    const Ptl1DecoderState &state = exchange.decoder;
+    return QStringLiteral("#BŁĄD# ") + message + QStringLiteral("   [ parse:") + number(errorNumber(state))
+           + QStringLiteral(" answer:") + number(state.status) + QStringLiteral(" token s/r:")
+           + number(state.token) + QLatin1Char('/') + number(exchange.requestToken) + QStringLiteral(" ] ")
+           + fromCp1250(exchange.received);
+}
+
+QStringList ptl1FrameReport(const QString &message, const Ptl1Exchange &exchange)
+{
+    const Ptl1DecoderState &state = exchange.decoder;
+    return {
+        QString(),
+        QStringLiteral("!!!!!!!!!!!!!!!!!! BŁĄD !!!!!!!!!!!!!!!!!!"),
+        QStringLiteral("RS               : ") + fromCp1250(exchange.received),
+        QStringLiteral("Decoded          : ") + state.dump,
+        QStringLiteral("Format danych    : ") + QLatin1Char(state.format),
+        QStringLiteral("Typ ramki        : $") + hex(state.frameType, 2),
+        QStringLiteral("Komenda/parametr : ") + number(state.command) + QLatin1Char('/') + number(state.parameter),
+        QStringLiteral("Token            : ") + number(state.token),
+        QStringLiteral("Odpowiedź        : ") + number(state.status),
+        statusNameLine(state),
+        QStringLiteral("Adres            : $") + hex(state.address, 8),
+        crcLine(state),
+        QStringLiteral("Nr bledu         : ") + number(errorNumber(state)),
+        ptl1ErrorLine(message, exchange),
+    };
+}
+
+QStringList ptl1FirmwareBlockReport(const Ptl1Exchange &exchange)
+{
+    const Ptl1DecoderState &state = exchange.decoder;
+    QStringList lines;
+    if (state.error != Ptl1Error::None)
+        lines << QStringLiteral("Error type       : parse_error");
+    if (state.status != 0)
+        lines << QStringLiteral("Answer status    : error (not zero)");
+    if (state.token != exchange.requestToken)
+        lines << QStringLiteral("Token ptl<>local : ") + number(state.token) + QStringLiteral("<>")
+                     + number(exchange.requestToken);
+    lines << QStringLiteral("RS               : ") + fromCp1250(exchange.received)
+          << QStringLiteral("Data len decoded : ") + number(static_cast<int>(state.decoded.size()))
+          << QStringLiteral("Wynik            : ") + number(errorNumber(state))
+          << QStringLiteral("Typ ramki        : $") + hex(state.frameType, 2)
+          << QStringLiteral("Komenda          : ") + number(state.command) + QLatin1Char('/') + number(state.parameter)
+          << QStringLiteral("Token            : ") + number(state.token)
+          << QStringLiteral("Odpowiedź        : ") + number(state.status) << statusNameLine(state)
+          << QStringLiteral("Adres            : $") + hex(state.address, 8) << crcLine(state)
+          << QStringLiteral("Nr bledu         : ") + number(errorNumber(state))
+          << QStringLiteral("!!! BLAD TRANSMISJI !!! ");
+    return lines;
+}
+
+}  // namespace kavdex
