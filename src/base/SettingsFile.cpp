@@ -1,0 +1,69 @@
+#include "base/SettingsFile.h"
+
+#include "base/PrivateProfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace kavdex {
+
+namespace {
+const QString kPortKey = QStringLiteral("port");
+const QString kReverseResetKey = QStringLiteral("reverse_reset");
+}
+
+SettingsFile::SettingsFile(QString programDir, QString userConfigDir)
+    : programDir_(std::move(programDir)), userConfigDir_(std::move(userConfigDir))
+{
+}
+
+SettingsFile SettingsFile::forApplication()
+{
+    return SettingsFile(QCoreApplication::applicationDirPath(),
+                        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+}
+
+QString SettingsFile::readString(const QString &key, const QString &defaultValue) const
+{
+    QString result = defaultValue;
+    for (const QString &dir : {programDir_, userConfigDir_}) {
+        if (dir.isEmpty())
+            continue;
+        const auto loaded = PrivateProfile::load(QDir(dir).filePath(QLatin1String(kFileName)));
+        if (const auto value = loaded.profile.value(QLatin1String(kSection), key))
+            result = *value;
+    }
+    return result;
+}
+
+QString SettingsFile::portName() const { return readString(kPortKey, QLatin1String(kDefaultPort)); }
+
+bool SettingsFile::storedReverseReset() const
+{
+    return readString(kReverseResetKey, QStringLiteral("0")).toInt() != 0;
+}
+
+QString SettingsFile::writePath() const
+{
+    const QString besideProgram = QDir(programDir_).filePath(QLatin1String(kFileName));
+    const QFileInfo file(besideProgram);
+    const bool programDirUsable = QFileInfo(programDir_).isWritable()
+                                  && (!file.exists() || file.isWritable());
+    if (programDirUsable || userConfigDir_.isEmpty())
+        return besideProgram;
+    return QDir(userConfigDir_).filePath(QLatin1String(kFileName));
+}
+
+bool SettingsFile::save(const QString &portName, bool reverseReset) const
+{
+    const QString path = writePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    auto loaded = PrivateProfile::load(path);
+    loaded.profile.writeString(QLatin1String(kSection), kPortKey, portName);
+    loaded.profile.writeBool(QLatin1String(kSection), kReverseResetKey, reverseReset);
+    return loaded.profile.save(path);
+}
+
+}  // namespace kavdex

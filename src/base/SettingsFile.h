@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+namespace kavdex {
+
+// The program's own settings, "KAVDEX2.INI", section "SETTINGS".
+// The file lives next to the program; where that directory cannot be written (an
+// installed program), it lives in the user's configuration directory instead. Both
+// are read, the program directory first, so the user's file has the last word.
+class SettingsFile {
+public:
+    static constexpr const char *kFileName = "KAVDEX2.INI";
+    static constexpr const char *kSection = "SETTINGS";
+    static constexpr const char *kDefaultPort = "COM1";
+
+    SettingsFile(QString programDir, QString userConfigDir);
+    // The program's directory and the user's configuration directory of this run.
+    [[nodiscard]] static SettingsFile forApplication();
+
+    [[nodiscard]] QString portName() const;
+    [[nodiscard]] bool storedReverseReset() const;
+
+    // The file that a save writes.
+    [[nodiscard]] QString writePath() const;
+    // Keeps every other key of the file. On failure returns false; the message names writePath().
+    [[nodiscard]] bool save(const QString &portName, bool reverseReset) const;
+
+private:
+    [[nodiscard]] QString readString(const QString &key, const QString &defaultValue) const;
+
+    QString programDir_;
+    QString userConfigDir_;
+};
+
+}  // namespace kavdex
