@@ -1,7 +1,7 @@
 #include "link/SerialPort.h"
 
+#include "app/ShellTexts.h"
 #include "base/TickClock.h"
-#include "link/LinkSettings.h"
 #include "link/OpenFailure.h"
 
 #include <QFileInfo>

@@ -1,4 +1,3 @@
-#include "link/LinkSettings.h"
 #include "link/PortList.h"
 
 #include <gtest/gtest.h>
@@ -62,12 +61,6 @@ TEST(PortNameOrder, NumbersCompareByValue)
     EXPECT_LT(comparePortNames("COM1", "COM1a"), 0);
     EXPECT_EQ(comparePortNames("COM3", "COM3"), 0);
     EXPECT_NE(comparePortNames("COM03", "COM3"), 0);
-}
-
-TEST(StatusPortText, ShowsNameSpeedAndReversedReset)
-{
-    EXPECT_EQ(statusPortText("COM3", kBaudRate, false), QStringLiteral("Port: COM3 @115200 bps"));
-    EXPECT_EQ(statusPortText("ttyUSB0", kBaudRate, true), QStringLiteral("Port: ttyUSB0 @115200 bps/R"));
 }
 
 }  // namespace
