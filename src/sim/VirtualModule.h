@@ -1,5 +1,8 @@
 #pragma once
 
+#include "sim/LoaderSettings.h"
+#include "sim/ModuleLoader.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 
@@ -13,6 +16,8 @@ namespace kavdex {
 struct VirtualModuleSettings {
     // From the release of reset until the loader's start mark.
     int bootDelayMs = 50;
+    // Who the loader says the module is, and the faults it shows.
+    LoaderSettings loader;
 };
 
 // The module's side of the serial line as a state machine: bytes and the reset line go
@@ -41,6 +46,10 @@ public:
     // Drops the answers due by nowMs (the PC side's purge); later ones are still to come.
     void discardOutput(qint64 nowMs);
 
+    // How often the module has started its loader (resets, and restarts of its own).
+    [[nodiscard]] int restarts() const;
+    [[nodiscard]] bool inFirmware() const;
+
 private:
     struct Pending {
         qint64 dueMs;
@@ -57,6 +66,7 @@ private:
     bool heldInReset_ = false;
     char previous_ = 0;
     std::deque<Pending> output_;
+    ModuleLoader loader_;
 };
 
 }  // namespace kavdex
