@@ -28,22 +28,17 @@ QString statusNameLine(const Ptl1DecoderState &state)
 
 }  // namespace
 
-QString ptl1ErrorLine(const QString &message, const Ptl1Exchange &exchange)
+ErrorLineContext ptl1ErrorContext(const Ptl1DecoderState &decoder, quint8 requestToken, const QByteArray &received)
 {
-    const Ptl1DecoderState &state = exchange.decoder;
-    return QStringLiteral("#BŁĄD# ") + message + QStringLiteral("   [ parse:") + number(errorNumber(state))
-           + QStringLiteral(" answer:") + number(state.status) + QStringLiteral(" token s/r:")
-           + number(state.token) + QLatin1Char('/') + number(exchange.requestToken) + QStringLiteral(" ] ")
-           + fromCp1250(exchange.received);
+    return {static_cast<int>(decoder.error), decoder.status, decoder.token, requestToken, received};
 }
 
-QStringList ptl1FrameReport(const QString &message, const Ptl1Exchange &exchange)
+QStringList ptl1FrameReport(const QString &message, const Ptl1DecoderState &state, const ErrorLineContext &context)
 {
-    const Ptl1DecoderState &state = exchange.decoder;
     return {
         QString(),
         QStringLiteral("!!!!!!!!!!!!!!!!!! BŁĄD !!!!!!!!!!!!!!!!!!"),
-        QStringLiteral("RS               : ") + fromCp1250(exchange.received),
+        QStringLiteral("RS               : ") + fromCp1250(context.received),
         QStringLiteral("Decoded          : ") + state.dump,
         QStringLiteral("Format danych    : ") + QLatin1Char(state.format),
         QStringLiteral("Typ ramki        : $") + hex(state.frameType, 2),
@@ -54,22 +49,21 @@ QStringList ptl1FrameReport(const QString &message, const Ptl1Exchange &exchange
         QStringLiteral("Adres            : $") + hex(state.address, 8),
         crcLine(state),
         QStringLiteral("Nr bledu         : ") + number(errorNumber(state)),
-        ptl1ErrorLine(message, exchange),
+        errorLine(message, context),
     };
 }
 
-QStringList ptl1FirmwareBlockReport(const Ptl1Exchange &exchange)
+QStringList ptl1FirmwareBlockReport(const Ptl1DecoderState &state, const ErrorLineContext &context)
 {
-    const Ptl1DecoderState &state = exchange.decoder;
     QStringList lines;
     if (state.error != Ptl1Error::None)
         lines << QStringLiteral("Error type       : parse_error");
     if (state.status != 0)
         lines << QStringLiteral("Answer status    : error (not zero)");
-    if (state.token != exchange.requestToken)
+    if (state.token != context.requestToken)
         lines << QStringLiteral("Token ptl<>local : ") + number(state.token) + QStringLiteral("<>")
-                     + number(exchange.requestToken);
-    lines << QStringLiteral("RS               : ") + fromCp1250(exchange.received)
+                     + number(context.requestToken);
+    lines << QStringLiteral("RS               : ") + fromCp1250(context.received)
           << QStringLiteral("Data len decoded : ") + number(static_cast<int>(state.decoded.size()))
           << QStringLiteral("Wynik            : ") + number(errorNumber(state))
           << QStringLiteral("Typ ramki        : $") + hex(state.frameType, 2)

@@ -1,26 +1,21 @@
 #pragma once
 
 #include "link/Ptl1Frame.h"
+#include "link/SessionLog.h"
 
-#include <QByteArrayView>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 namespace kavdex {
 
-// What the error line and the reports show besides the decoder state: the token of the last
-// request sent and the text received for it.
-struct Ptl1Exchange {
-    const Ptl1DecoderState &decoder;
-    quint8 requestToken = 0;
-    QByteArrayView received;
-};
-
-// "#BŁĄD# message   [ parse:E answer:S token s/r:A/R ] received".
-[[nodiscard]] QString ptl1ErrorLine(const QString &message, const Ptl1Exchange &exchange);
+// What an error line shows of the last decode, the last request's token and the text received.
+[[nodiscard]] ErrorLineContext ptl1ErrorContext(const Ptl1DecoderState &decoder, quint8 requestToken,
+                                                const QByteArray &received);
 // The block written when an answer is refused; it ends with the error line of the message.
-[[nodiscard]] QStringList ptl1FrameReport(const QString &message, const Ptl1Exchange &exchange);
+[[nodiscard]] QStringList ptl1FrameReport(const QString &message, const Ptl1DecoderState &decoder,
+                                          const ErrorLineContext &context);
 // The block written after a refused firmware block.
-[[nodiscard]] QStringList ptl1FirmwareBlockReport(const Ptl1Exchange &exchange);
+[[nodiscard]] QStringList ptl1FirmwareBlockReport(const Ptl1DecoderState &decoder, const ErrorLineContext &context);
 
 }  // namespace kavdex

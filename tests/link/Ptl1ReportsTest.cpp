@@ -21,7 +21,7 @@ TEST(Ptl1Reports, ErrorLineShowsDecoderNumbersTokensAndReceivedText)
     Ptl1Decoder decoder;
     const QByteArray wire = refusedPageAnswer();
     decoder.decode(wire);
-    EXPECT_EQ(ptl1ErrorLine(QStringLiteral("Złe hasło"), {decoder.state(), 7, wire}),
+    EXPECT_EQ(errorLine(QStringLiteral("Złe hasło"), ptl1ErrorContext(decoder.state(), 7, wire)),
               QStringLiteral("#BŁĄD# Złe hasło   [ parse:0 answer:134 token s/r:6/7 ] ") + QString::fromLatin1(wire));
 }
 
@@ -30,7 +30,7 @@ TEST(Ptl1Reports, FrameReportListsEveryFieldOfTheLastDecode)
     Ptl1Decoder decoder;
     const QByteArray wire = refusedPageAnswer();
     decoder.decode(wire);
-    const QStringList report = ptl1FrameReport(QStringLiteral("x"), {decoder.state(), 6, wire});
+    const QStringList report = ptl1FrameReport(QStringLiteral("x"), decoder.state(), ptl1ErrorContext(decoder.state(), 6, wire));
     ASSERT_EQ(report.size(), 14);
     EXPECT_EQ(report[0], QString());
     EXPECT_EQ(report[1], QStringLiteral("!!!!!!!!!!!!!!!!!! BŁĄD !!!!!!!!!!!!!!!!!!"));
@@ -55,7 +55,7 @@ TEST(Ptl1Reports, UnknownStatusHasNoDescription)
     answer[4] = static_cast<char>(200);
     Ptl1Decoder decoder;
     decoder.decode(Ptl1Frame::encode(answer));
-    EXPECT_EQ(ptl1FrameReport(QString(), {decoder.state(), 0, {}}).at(9),
+    EXPECT_EQ(ptl1FrameReport(QString(), decoder.state(), ptl1ErrorContext(decoder.state(), 0, {})).at(9),
               QStringLiteral("                 : No error description"));
 }
 
@@ -64,7 +64,7 @@ TEST(Ptl1Reports, FirmwareBlockReportAddsOnlyTheFaultsThatApply)
     Ptl1Decoder decoder;
     const QByteArray wire = refusedPageAnswer();
     decoder.decode(wire);
-    const QStringList mismatch = ptl1FirmwareBlockReport({decoder.state(), 9, wire});
+    const QStringList mismatch = ptl1FirmwareBlockReport(decoder.state(), ptl1ErrorContext(decoder.state(), 9, wire));
     EXPECT_EQ(mismatch.first(), QStringLiteral("Answer status    : error (not zero)"));
     EXPECT_TRUE(mismatch.contains(QStringLiteral("Token ptl<>local : 6<>9")));
     EXPECT_FALSE(mismatch.contains(QStringLiteral("Error type       : parse_error")));
@@ -72,7 +72,7 @@ TEST(Ptl1Reports, FirmwareBlockReportAddsOnlyTheFaultsThatApply)
     EXPECT_EQ(mismatch.last(), QStringLiteral("!!! BLAD TRANSMISJI !!! "));
 
     decoder.decode("<12>");
-    const QStringList parse = ptl1FirmwareBlockReport({decoder.state(), 255, "<12>"});
+    const QStringList parse = ptl1FirmwareBlockReport(decoder.state(), ptl1ErrorContext(decoder.state(), 255, "<12>"));
     EXPECT_EQ(parse.first(), QStringLiteral("Error type       : parse_error"));
     EXPECT_FALSE(parse.join('\n').contains(QStringLiteral("Token ptl<>local")));
     EXPECT_TRUE(parse.contains(QStringLiteral("Wynik            : 1")));
