@@ -2,6 +2,9 @@
 
 #include "sim/LoaderSettings.h"
 #include "sim/ModuleLoader.h"
+#include "sim/ModuleMemories.h"
+#include "sim/ModuleTransfers.h"
+#include "sim/TransferSwitches.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -18,6 +21,8 @@ struct VirtualModuleSettings {
     int bootDelayMs = 50;
     // Who the loader says the module is, and the faults it shows.
     LoaderSettings loader;
+    // Faults and pacing of the transfers.
+    TransferSwitches transfers;
 };
 
 // The module's side of the serial line as a state machine: bytes and the reset line go
@@ -50,15 +55,24 @@ public:
     [[nodiscard]] int restarts() const;
     [[nodiscard]] bool inFirmware() const;
 
+    // The module's memories; the flags of its identity follow them.
+    [[nodiscard]] ModuleMemories memories() const;
+    void setMemories(const ModuleMemories &memories);
+
 private:
     struct Pending {
         qint64 dueMs;
         QByteArray bytes;
+        bool announcement = false;  // dropped when the program speaks first
     };
 
     void restart(qint64 nowMs);
     void queue(qint64 dueMs, QByteArray bytes);
     void feedByte(char byte, qint64 nowMs);
+    void feedTransfers(char byte, qint64 nowMs);
+    void sendAnswer(QByteArray bytes, qint64 nowMs);
+    void memoriesFromIdentity();
+    void identityFromMemories();
 
     mutable std::mutex mutex_;
     VirtualModuleSettings settings_;
@@ -67,6 +81,14 @@ private:
     char previous_ = 0;
     std::deque<Pending> output_;
     ModuleLoader loader_;
+    ModuleMemories memories_;
+    ModuleTransfers transfers_{memories_, settings_.transfers};
+    qint64 bytesSinceAnswer_ = 0;
+    qint64 lineFreeUs_ = 0;
+    qint64 lastByteMs_ = 0;
+    bool quietBeforeZ_ = false;
+    bool announcePending_ = false;
+    qint64 announceDueMs_ = 0;
 };
 
 }  // namespace kavdex

@@ -13,10 +13,17 @@
 namespace kavdex {
 namespace {
 
+VirtualModuleSettings bootingIn(int bootDelayMs)
+{
+    VirtualModuleSettings settings;
+    settings.bootDelayMs = bootDelayMs;
+    return settings;
+}
+
 TEST(PtyServer, ServesTheModuleToASerialPort)
 {
     // A boot time well beyond the reset pulse's purges, even on a busy machine.
-    VirtualModule module({/*bootDelayMs=*/300});
+    VirtualModule module(bootingIn(300));
     SteadyClock serverClock;
     PtyServer server(module, serverClock);
     QString error;
