@@ -1,6 +1,7 @@
 #include "sim/PtyServer.h"
 
 #include "base/TickClock.h"
+#include "link/CoreApplication.h"
 #include "link/LinkPrimitives.h"
 #include "link/SerialPort.h"
 #include "link/SessionLog.h"
@@ -15,6 +16,7 @@ namespace {
 
 TEST(PtyServer, ServesTheModuleToASerialPort)
 {
+    test::ensureCoreApplication();
     // A boot time well beyond the reset pulse's purges, even on a busy machine.
     VirtualModule module({/*bootDelayMs=*/300});
     SteadyClock serverClock;
