@@ -16,6 +16,18 @@ void VirtualModule::setSettings(const VirtualModuleSettings &settings)
 {
     const std::lock_guard lock(mutex_);
     settings_ = settings;
+}
+
+LoaderSettings VirtualModule::loaderSettings() const
+{
+    const std::lock_guard lock(mutex_);
+    return loaderSettings_;
+}
+
+void VirtualModule::setLoaderSettings(const LoaderSettings &settings)
+{
+    const std::lock_guard lock(mutex_);
+    loaderSettings_ = settings;
     loader_.resetFaultCounters();
 }
 
@@ -52,9 +64,9 @@ void VirtualModule::feedByte(char byte, qint64 nowMs)
         return;
     }
     previous_ = byte;
-    QByteArray answer = loader_.feed(byte, settings_.loader);
+    QByteArray answer = loader_.feed(byte, loaderSettings_);
     if (!answer.isEmpty())
-        queue(nowMs + settings_.loader.answerDelayMs, std::move(answer));
+        queue(nowMs + loaderSettings_.answerDelayMs, std::move(answer));
 }
 
 void VirtualModule::setResetLine(bool asserted, qint64 nowMs)
@@ -73,7 +85,7 @@ void VirtualModule::restart(qint64 nowMs)
 {
     previous_ = 0;
     output_.clear();
-    QByteArray boot = loader_.restart(settings_.loader);
+    QByteArray boot = loader_.restart(loaderSettings_);
     if (!boot.isEmpty())
         queue(nowMs + settings_.bootDelayMs, std::move(boot));
 }

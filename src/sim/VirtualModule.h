@@ -16,8 +16,6 @@ namespace kavdex {
 struct VirtualModuleSettings {
     // From the release of reset until the loader's start mark.
     int bootDelayMs = 50;
-    // Who the loader says the module is, and the faults it shows.
-    LoaderSettings loader;
 };
 
 // The module's side of the serial line as a state machine: bytes and the reset line go
@@ -29,6 +27,9 @@ public:
 
     [[nodiscard]] VirtualModuleSettings settings() const;
     void setSettings(const VirtualModuleSettings &settings);
+    // Who the loader says the module is, and the faults it shows.
+    [[nodiscard]] LoaderSettings loaderSettings() const;
+    void setLoaderSettings(const LoaderSettings &settings);
 
     // Exclusive use, as a real line gives it: false while another port is attached.
     [[nodiscard]] bool attach();
@@ -66,6 +67,7 @@ private:
     bool heldInReset_ = false;
     char previous_ = 0;
     std::deque<Pending> output_;
+    LoaderSettings loaderSettings_;
     ModuleLoader loader_;
 };
 
