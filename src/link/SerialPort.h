@@ -6,8 +6,9 @@
 
 namespace kavdex {
 
-// A real serial port. Create, use and destroy it on one thread; it needs no event
-// loop, since every call polls the device itself.
+// A real serial port. Create, use and destroy it on one thread that Qt runs (the main
+// thread or a QThread, whose notifiers it sets up); it needs no running event loop,
+// since every call polls the device itself.
 class SerialPort final : public Port {
 public:
     SerialPort(const QString &name, TickClock &clock);

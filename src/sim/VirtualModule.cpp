@@ -14,14 +14,11 @@ char flag(bool on) { return on ? 'V' : 'I'; }
 
 }  // namespace
 
-VirtualModule::VirtualModule(VirtualModuleSettings settings) : settings_(std::move(settings))
-{
-    memoriesFromIdentity();
-}
+VirtualModule::VirtualModule(VirtualModuleSettings settings) : settings_(settings) { memoriesFromIdentity(); }
 
 void VirtualModule::memoriesFromIdentity()
 {
-    const ModuleIdentity &identity = settings_.loader.identity;
+    const ModuleIdentity &identity = loaderSettings_.identity;
     memories_.firmwareInstalled = identity.firmwarePresent == 'V';
     memories_.configured = identity.configurationPresent == 'V';
     memories_.passwordSet = identity.passwordSet == 'V';
@@ -30,11 +27,23 @@ void VirtualModule::memoriesFromIdentity()
 
 void VirtualModule::identityFromMemories()
 {
-    ModuleIdentity &identity = settings_.loader.identity;
+    ModuleIdentity &identity = loaderSettings_.identity;
     identity.firmwarePresent = flag(memories_.firmwareInstalled);
     identity.configurationPresent = flag(memories_.configured);
     identity.passwordSet = flag(memories_.passwordSet);
     identity.password = memories_.password;
+}
+
+TransferSwitches VirtualModule::transferSwitches() const
+{
+    const std::lock_guard lock(mutex_);
+    return switches_;
+}
+
+void VirtualModule::setTransferSwitches(const TransferSwitches &switches)
+{
+    const std::lock_guard lock(mutex_);
+    switches_ = switches;
 }
 
 ModuleMemories VirtualModule::memories() const
@@ -60,6 +69,18 @@ void VirtualModule::setSettings(const VirtualModuleSettings &settings)
 {
     const std::lock_guard lock(mutex_);
     settings_ = settings;
+}
+
+LoaderSettings VirtualModule::loaderSettings() const
+{
+    const std::lock_guard lock(mutex_);
+    return loaderSettings_;
+}
+
+void VirtualModule::setLoaderSettings(const LoaderSettings &settings)
+{
+    const std::lock_guard lock(mutex_);
+    loaderSettings_ = settings;
     memoriesFromIdentity();
     loader_.resetFaultCounters();
 }
@@ -106,9 +127,9 @@ void VirtualModule::feedByte(char byte, qint64 nowMs)
         feedTransfers(byte, nowMs);
         return;
     }
-    QByteArray answer = loader_.feed(byte, settings_.loader);
+    QByteArray answer = loader_.feed(byte, loaderSettings_);
     if (loader_.inFirmware()) {
-        transfers_.enterFirmware(settings_.loader.identity.firmwareProtocol == '1');
+        transfers_.enterFirmware(loaderSettings_.identity.firmwareProtocol == '1');
         sendAnswer(std::move(answer), nowMs);
         // A firmware left alone opens its counter service.
         announceDueMs_ = output_.back().dueMs + ByteStreamPeer::kServiceAnnounceMs;
@@ -143,10 +164,10 @@ void VirtualModule::feedTransfers(char byte, qint64 nowMs)
 
 void VirtualModule::sendAnswer(QByteArray bytes, qint64 nowMs)
 {
-    qint64 due = nowMs + settings_.loader.answerDelayMs;
-    if (settings_.transfers.baud > 0) {
+    qint64 due = nowMs + loaderSettings_.answerDelayMs;
+    if (switches_.baud > 0) {
         // At a set speed the request and its answer take their time on the wire, one after another.
-        const qint64 wireUs = (bytesSinceAnswer_ + bytes.size()) * kBitsPerByte * 1000000 / settings_.transfers.baud;
+        const qint64 wireUs = (bytesSinceAnswer_ + bytes.size()) * kBitsPerByte * 1000000 / switches_.baud;
         lineFreeUs_ = std::max(lineFreeUs_, due * 1000) + wireUs;
         due = (lineFreeUs_ + 999) / 1000;
     }
@@ -172,8 +193,8 @@ void VirtualModule::restart(qint64 nowMs)
     output_.clear();
     bytesSinceAnswer_ = 0;
     announcePending_ = false;
-    transfers_.enterLoader(settings_.loader.identity.dialect == LoaderDialect::Framed);
-    QByteArray boot = loader_.restart(settings_.loader);
+    transfers_.enterLoader(loaderSettings_.identity.dialect == LoaderDialect::Framed);
+    QByteArray boot = loader_.restart(loaderSettings_);
     if (!boot.isEmpty())
         queue(nowMs + settings_.bootDelayMs, std::move(boot));
 }

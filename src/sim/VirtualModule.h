@@ -19,10 +19,6 @@ namespace kavdex {
 struct VirtualModuleSettings {
     // From the release of reset until the loader's start mark.
     int bootDelayMs = 50;
-    // Who the loader says the module is, and the faults it shows.
-    LoaderSettings loader;
-    // Faults and pacing of the transfers.
-    TransferSwitches transfers;
 };
 
 // The module's side of the serial line as a state machine: bytes and the reset line go
@@ -34,6 +30,15 @@ public:
 
     [[nodiscard]] VirtualModuleSettings settings() const;
     void setSettings(const VirtualModuleSettings &settings);
+    // Who the loader says the module is, and the faults it shows.
+    [[nodiscard]] LoaderSettings loaderSettings() const;
+    void setLoaderSettings(const LoaderSettings &settings);
+    // Faults and pacing of the transfers.
+    [[nodiscard]] TransferSwitches transferSwitches() const;
+    void setTransferSwitches(const TransferSwitches &switches);
+    // The module's memories; the flags of the loader's identity follow them.
+    [[nodiscard]] ModuleMemories memories() const;
+    void setMemories(const ModuleMemories &memories);
 
     // Exclusive use, as a real line gives it: false while another port is attached.
     [[nodiscard]] bool attach();
@@ -54,10 +59,6 @@ public:
     // How often the module has started its loader (resets, and restarts of its own).
     [[nodiscard]] int restarts() const;
     [[nodiscard]] bool inFirmware() const;
-
-    // The module's memories; the flags of its identity follow them.
-    [[nodiscard]] ModuleMemories memories() const;
-    void setMemories(const ModuleMemories &memories);
 
 private:
     struct Pending {
@@ -80,9 +81,11 @@ private:
     bool heldInReset_ = false;
     char previous_ = 0;
     std::deque<Pending> output_;
+    LoaderSettings loaderSettings_;
     ModuleLoader loader_;
+    TransferSwitches switches_;
     ModuleMemories memories_;
-    ModuleTransfers transfers_{memories_, settings_.transfers};
+    ModuleTransfers transfers_{memories_, switches_};
     qint64 bytesSinceAnswer_ = 0;
     qint64 lineFreeUs_ = 0;
     qint64 lastByteMs_ = 0;

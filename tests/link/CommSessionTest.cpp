@@ -75,12 +75,12 @@ class SessionDialects : public SessionFixture, public testing::WithParamInterfac
 
 TEST_P(SessionDialects, ListModulesAreReadAndLeaveTheirLoaderWithTheirFlags)
 {
-    settings.loader.identity.dialect = GetParam().dialect;
-    settings.loader.identity.platformCode = GetParam().platformCode;
-    settings.loader.identity.firmwareProtocol = 'Z';
-    settings.loader.identity.configurationPresent = 'I';
-    settings.loader.identity.passwordSet = 'V';
-    settings.loader.identity.eventWriteIndex = 77;
+    settings.identity.dialect = GetParam().dialect;
+    settings.identity.platformCode = GetParam().platformCode;
+    settings.identity.firmwareProtocol = 'Z';
+    settings.identity.configurationPresent = 'I';
+    settings.identity.passwordSet = 'V';
+    settings.identity.eventWriteIndex = 77;
     EXPECT_EQ(run(LinkAction::AskFirmware), 1);
     for (const QString &line : GetParam().lines)
         EXPECT_TRUE(hasLine(line)) << line.toStdString();
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct FailureCase {
     const char *name;
-    void (*setUp)(VirtualModuleSettings &);
+    void (*setUp)(LoaderSettings &);
     LinkAction action;
     QStringList errors;    // the error lines of the last attempt, in order
     int attempts;
@@ -146,67 +146,67 @@ const QString kWeb = QStringLiteral("Możesz go pobrać ze strony www.orvel.pl")
 INSTANTIATE_TEST_SUITE_P(
     Paths, SessionFailures,
     testing::Values(
-        FailureCase{"NoStx", [](VirtualModuleSettings &s) { s.loader.faults.noStx = true; }, LinkAction::AskFirmware,
+        FailureCase{"NoStx", [](LoaderSettings &s) { s.faults.noStx = true; }, LinkAction::AskFirmware,
                     {QStringLiteral("Błędna odpowiedź po restarcie (brak STX) !"),
                      QStringLiteral("1. Spradź czy zgadza się wybrany port komunikacyjny."),
                      QStringLiteral("2. Spradź czy nadajnik ma podłaczone poprawne zasilanie."),
                      QStringLiteral("3. Jeśli korzystasz z przejściówki USB<->RS232 wyjmij i podłącz ją ponownie."),
                      QStringLiteral("4. Sprawdź (jeśli to możliwe) kabel programujący (czy wtyczka RJ-45 kontaktuje).")},
                     1, {}},
-        FailureCase{"NothingAfterR", [](VirtualModuleSettings &s) { s.loader.faults.silentAfterAsk = true; },
+        FailureCase{"NothingAfterR", [](LoaderSettings &s) { s.faults.silentAfterAsk = true; },
                     LinkAction::AskFirmware,
                     {QStringLiteral("Brak identyfikacji urządzenia lub błąd ramki danych: ##")}, 1, {}},
-        FailureCase{"ThreeCharacters", [](VirtualModuleSettings &s) { s.loader.faults.shortIdentification = true; },
+        FailureCase{"ThreeCharacters", [](LoaderSettings &s) { s.faults.shortIdentification = true; },
                     LinkAction::AskFirmware,
                     {QStringLiteral("Brak identyfikacji urządzenia lub błąd ramki danych: #<11#"),
                      QStringLiteral("Wygląda na to, że może nie działać linia wysyłania danych (TX)"),
                      QStringLiteral("do urządzenia (PIN6 w RJ-45)")},
                     1, {}},
         FailureCase{"BadChecksumEveryTime",
-                    [](VirtualModuleSettings &s) { s.loader.faults.badIdentificationChecksums = 1000; },
+                    [](LoaderSettings &s) { s.faults.badIdentificationChecksums = 1000; },
                     LinkAction::AskFirmware, {}, 10, QStringLiteral("Błąd otrzymanych danych : 3")},
-        FailureCase{"UnknownProtocol", [](VirtualModuleSettings &s) { s.loader.faults.unknownProtocol = true; },
+        FailureCase{"UnknownProtocol", [](LoaderSettings &s) { s.faults.unknownProtocol = true; },
                     LinkAction::AskFirmware, {QStringLiteral("Nieznany protokół transmisji.")}, 10, {}},
-        FailureCase{"UnsupportedPlatform", [](VirtualModuleSettings &s) { s.loader.identity.platformCode = 999; },
+        FailureCase{"UnsupportedPlatform", [](LoaderSettings &s) { s.identity.platformCode = 999; },
                     LinkAction::AskFirmware,
                     {QStringLiteral("Ten Kavdex nie obsluguje tej platformy sprzętowej - skontaktuj się z Orvel")}, 10,
                     QStringLiteral("   Platforma sprzętowa : [999] ?999?")},
         // A list module is never asked twice.
         FailureCase{"UnsupportedListPlatform",
-                    [](VirtualModuleSettings &s) {
-                        s.loader.identity.dialect = LoaderDialect::SemicolonList;
-                        s.loader.identity.platformCode = 2990;
+                    [](LoaderSettings &s) {
+                        s.identity.dialect = LoaderDialect::SemicolonList;
+                        s.identity.platformCode = 2990;
                     },
                     LinkAction::AskFirmware,
                     {QStringLiteral("Ten Kavdex nie obsluguje tej platformy sprzętowej - skontaktuj się z Orvel")}, 1, {}},
-        FailureCase{"NoFirmware", [](VirtualModuleSettings &s) { s.loader.identity.firmwarePresent = 'I'; },
+        FailureCase{"NoFirmware", [](LoaderSettings &s) { s.identity.firmwarePresent = 'I'; },
                     LinkAction::AskFirmware,
                     {QStringLiteral("Urządzenie nie ma wgranego firmwaru"),
                      QStringLiteral("Jedyna dostępna akcja to wgranie firmwaru"), kWeb},
                     1, {}},
-        FailureCase{"NoConfiguration", [](VirtualModuleSettings &s) { s.loader.identity.configurationPresent = 'I'; },
+        FailureCase{"NoConfiguration", [](LoaderSettings &s) { s.identity.configurationPresent = 'I'; },
                     LinkAction::ReadConfiguration,
                     {QStringLiteral(
                         "Urządzenie nie posiada konfiguracji, aby je odczytywać musi być najpierw zaprogramowane")},
                     1, {}},
         FailureCase{"RestartWhenLeavingTheLoader",
-                    [](VirtualModuleSettings &s) { s.loader.faults.restartOnLeave = true; }, LinkAction::AskFirmware,
+                    [](LoaderSettings &s) { s.faults.restartOnLeave = true; }, LinkAction::AskFirmware,
                     {QStringLiteral("Urządzenie wykonało nieoczekiwany restart"),
                      QStringLiteral("Najprawdopodobniej układ pamięci EEPROM jest uszkodzony ! Spróbuj jeszcze raz")},
                     1, {}},
-        FailureCase{"NoEtx", [](VirtualModuleSettings &s) { s.loader.faults.noEtx = true; }, LinkAction::AskFirmware,
+        FailureCase{"NoEtx", [](LoaderSettings &s) { s.faults.noEtx = true; }, LinkAction::AskFirmware,
                     {QStringLiteral("Brak ETX (wyjscie z bootloadera)")}, 1, {}},
         FailureCase{"WrongPasswordStopsAConfigurationRead",
-                    [](VirtualModuleSettings &s) {
-                        s.loader.identity.passwordSet = 'V';
-                        s.loader.identity.password = "4321";
+                    [](LoaderSettings &s) {
+                        s.identity.passwordSet = 'V';
+                        s.identity.password = "4321";
                     },
                     LinkAction::ReadConfiguration, {QStringLiteral("Złe hasło")}, 1, {}}),
     [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
 
 TEST_F(SessionFixture, BadChecksumIsRetriedWithAFreshResetEachTime)
 {
-    settings.loader.faults.badIdentificationChecksums = 1000;
+    settings.faults.badIdentificationChecksums = 1000;
     run(LinkAction::AskFirmware);
     // Each attempt resets the module to identify it and again at its end.
     EXPECT_EQ(restarts(), 2 * kSessionAttempts);
@@ -215,7 +215,7 @@ TEST_F(SessionFixture, BadChecksumIsRetriedWithAFreshResetEachTime)
 
 TEST_F(SessionFixture, ALaterAttemptCanSucceed)
 {
-    settings.loader.faults.badIdentificationChecksums = 3;
+    settings.faults.badIdentificationChecksums = 3;
     EXPECT_EQ(run(LinkAction::AskFirmware), 1);
     EXPECT_EQ(view.attempts, 4);
     EXPECT_FALSE(hasLine(QStringLiteral("Błąd otrzymanych danych : 3")));
@@ -223,8 +223,8 @@ TEST_F(SessionFixture, ALaterAttemptCanSucceed)
 
 TEST_F(SessionFixture, MemoryReadsGoOnAfterAWrongPassword)
 {
-    settings.loader.identity.passwordSet = 'V';
-    settings.loader.identity.password = "4321";
+    settings.identity.passwordSet = 'V';
+    settings.identity.password = "4321";
     QByteArray image(1024, '\0');
     TransferJob job;
     job.image = std::span<char>(image.data(), image.size());
@@ -236,8 +236,8 @@ TEST_F(SessionFixture, MemoryReadsGoOnAfterAWrongPassword)
 
 TEST_F(SessionFixture, APasswordProtectedModuleAsksAndLogsIn)
 {
-    settings.loader.identity.passwordSet = 'V';
-    settings.loader.identity.password = "12";
+    settings.identity.passwordSet = 'V';
+    settings.identity.password = "12";
     passwords.answer = QStringLiteral("12");
     run(LinkAction::ReadConfiguration);
     EXPECT_EQ(passwords.asked, 1);
@@ -248,8 +248,8 @@ TEST_F(SessionFixture, APasswordProtectedModuleAsksAndLogsIn)
 
 TEST_F(SessionFixture, WrongPasswordLineShowsTheRefusedAnswer)
 {
-    settings.loader.identity.passwordSet = 'V';
-    settings.loader.identity.password = "4321";
+    settings.identity.passwordSet = 'V';
+    settings.identity.password = "4321";
     run(LinkAction::ReadConfiguration);
     const auto wrong = std::find_if(lines().cbegin(), lines().cend(),
                                     [](const QString &l) { return l.startsWith(QStringLiteral("#BŁĄD# Złe hasło")); });
@@ -259,7 +259,7 @@ TEST_F(SessionFixture, WrongPasswordLineShowsTheRefusedAnswer)
 
 TEST_F(SessionFixture, NoPasswordAvailableEndsTheSessionWithTheReason)
 {
-    settings.loader.identity.passwordSet = 'V';
+    settings.identity.passwordSet = 'V';
     passwords.answer.reset();
     EXPECT_EQ(run(LinkAction::ReadConfiguration), 0);
     EXPECT_EQ(errorMessages(lines()), QStringList{QStringLiteral("no password")});

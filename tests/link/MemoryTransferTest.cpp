@@ -83,8 +83,8 @@ TEST_P(BothProtocols, CountersRoundTripTheirExtremesAndWriteNonNumbersAsZero)
 
 TEST_P(BothProtocols, ClearingRemovesThePasswordAndTheConfiguration)
 {
-    settings.loader.identity.passwordSet = 'V';
-    settings.loader.identity.password = "4321";
+    settings.identity.passwordSet = 'V';
+    settings.identity.password = "4321";
     ASSERT_EQ(run(LinkAction::ClearPassword), 1) << lines().join('\n').toStdString();
     EXPECT_EQ(passwords.asked, 0);
     const ModuleMemories memories = module_->memories();
@@ -125,8 +125,8 @@ class PageRefusals : public TransferFixture, public testing::WithParamInterface<
 TEST_P(PageRefusals, AreAskedAgainTenTimesInARow)
 {
     setModuleMemory(0, randomBytes(5120, 5));
-    settings.transfers.refusePage = 7;
-    settings.transfers.refuseTimes = GetParam().refusals;
+    switches.refusePage = 7;
+    switches.refuseTimes = GetParam().refusals;
     EXPECT_EQ(run(LinkAction::ReadConfiguration), GetParam().result);
     const bool reported = hasLine(QStringLiteral("!!!!!!!!!!!!!!!!!! BŁĄD !!!!!!!!!!!!!!!!!!"));
     EXPECT_EQ(reported, GetParam().result == 0);
@@ -147,18 +147,17 @@ INSTANTIATE_TEST_SUITE_P(Transfers, PageRefusals,
 TEST_F(TransferFixture, RefusalsAreCountedPerPage)
 {
     // Ten refusals of one page and then of the next: each page starts counting from zero.
-    settings.transfers.refusePage = 3;
-    settings.transfers.refuseTimes = 10;
-    module_->setSettings(settings);
+    switches.refusePage = 3;
+    switches.refuseTimes = 10;
     ASSERT_EQ(run(LinkAction::ReadConfiguration), 1);
-    settings.transfers.refusePage = 4;
-    settings.transfers.refuseTimes = 10;
+    switches.refusePage = 4;
+    switches.refuseTimes = 10;
     EXPECT_EQ(run(LinkAction::ReadConfiguration), 1);
 }
 
 TEST_F(TransferFixture, APageWithoutAnswerFailsAtOnce)
 {
-    settings.transfers.silentPage = 2;
+    switches.silentPage = 2;
     EXPECT_EQ(run(LinkAction::WriteConfiguration), 0);
     EXPECT_EQ(errors(), QStringList{QStringLiteral("Timeout podczas transmisji !!! ")});
     EXPECT_EQ(session.attemptsMade(), 1);
@@ -168,7 +167,7 @@ TEST_F(TransferFixture, APageWithoutAnswerFailsAtOnce)
 TEST_F(TransferFixture, ByteStreamReadOfAnUnconfiguredModuleFailsBeforeAnyDataByte)
 {
     useByteStream();
-    settings.loader.identity.configurationPresent = 'I';
+    settings.identity.configurationPresent = 'I';
     setModuleMemory(0, randomBytes(1024, 6));
     EXPECT_EQ(run(LinkAction::ReadInternalMemory), 0);
     EXPECT_EQ(errors(), (QStringList{QStringLiteral("Pusta konfiguracja/historia modułu - nie można jej odczytać !"),
@@ -186,7 +185,7 @@ TEST_F(TransferFixture, ByteStreamReadOfAnUnconfiguredModuleFailsBeforeAnyDataBy
 TEST_F(TransferFixture, ByteStreamRefusesAWrongPassword)
 {
     useByteStream();
-    settings.transfers.wrongPassword = true;
+    switches.wrongPassword = true;
     job.blockSize = 5120;
     EXPECT_EQ(run(LinkAction::ReadConfiguration), 0);
     EXPECT_EQ(errors(), QStringList{QStringLiteral("Hasło niepoprawne.")});
@@ -197,8 +196,8 @@ TEST_F(TransferFixture, AMissingByteStreamAnswerIsBridgedByTheTrickStep)
     useByteStream();
     const QByteArray config = randomBytes(5120, 10);
     setModuleMemory(0, config);
-    settings.transfers.echoFault = TransferSwitches::EchoFault::Missing;
-    settings.transfers.echoFaultAt = 100;
+    switches.echoFault = TransferSwitches::EchoFault::Missing;
+    switches.echoFaultAt = 100;
     job.blockSize = 5120;
     ASSERT_EQ(run(LinkAction::ReadConfiguration), 1) << errors().join('\n').toStdString();
     EXPECT_TRUE(hasLine(QStringLiteral("                Trick@ : 101")));
@@ -218,8 +217,8 @@ class WrongEcho : public TransferFixture, public testing::WithParamInterface<Ech
 TEST_P(WrongEcho, FailsAWriteOnlyWhenVerified)
 {
     useByteStream();
-    settings.transfers.echoFault = TransferSwitches::EchoFault::Wrong;
-    settings.transfers.echoFaultAt = 50;
+    switches.echoFault = TransferSwitches::EchoFault::Wrong;
+    switches.echoFaultAt = 50;
     job.blockSize = 5120;
     job.verify = GetParam().verify;
     image.replace(0, 5120, QByteArray(5120, 'a'));
@@ -255,7 +254,7 @@ TEST_F(TransferFixture, StopAskedForEndsBetweenTwoPages)
     stoppable.setJob(&job);
     const QByteArray config = randomBytes(5120, 11);
     setModuleMemory(0, config);
-    module_->setSettings(settings);
+    module_->setLoaderSettings(settings);
     EXPECT_EQ(stoppable.talkToDevice(LinkAction::ReadConfiguration), 0);
     EXPECT_EQ(errors(), QStringList{QStringLiteral("Przerwano przez użytkownika")});
     EXPECT_EQ(image.left(5 * 128), config.left(5 * 128));

@@ -1,6 +1,7 @@
 #include "link/SerialPort.h"
 
 #include "base/TickClock.h"
+#include "link/CoreApplication.h"
 #include "link/LinkPrimitives.h"
 #include "link/PseudoTerminal.h"
 #include "link/SessionLog.h"
@@ -17,7 +18,11 @@ namespace {
 
 class SerialPortOnPty : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(pty.ok()); }
+    void SetUp() override
+    {
+        test::ensureCoreApplication();
+        ASSERT_TRUE(pty.ok());
+    }
 
     test::PseudoTerminal pty;
     SteadyClock clock;
@@ -93,6 +98,7 @@ TEST_F(SerialPortOnPty, DeniedPortNamesItsGroup)
 
 TEST(SerialPort, MissingPortSaysSo)
 {
+    test::ensureCoreApplication();
     SteadyClock clock;
     SerialPort port(QStringLiteral("ttyKavdexMissing7"), clock);
     QString error;

@@ -54,18 +54,18 @@ public:
 // A session against the in-process virtual module on a manual clock: no wall-clock waits.
 class SessionFixture : public testing::Test {
 protected:
-    SessionFixture() { module_->setSettings(settings); }
+    SessionFixture() { module_->setLoaderSettings(settings); }
 
     int run(LinkAction action)
     {
-        module_->setSettings(settings);
+        module_->setLoaderSettings(settings);
         return session.talkToDevice(action);
     }
     [[nodiscard]] QStringList lines() const { return log.lines(); }
     [[nodiscard]] bool hasLine(const QString &line) const { return log.lines().contains(line); }
     [[nodiscard]] int restarts() const { return module_->restarts(); }
 
-    VirtualModuleSettings settings;
+    LoaderSettings settings;
     ManualClock clock;
     std::shared_ptr<VirtualModule> module_ = std::make_shared<VirtualModule>();
     SimPort port{module_, clock};

@@ -24,8 +24,14 @@ protected:
     // A module whose loader and firmware speak the byte stream.
     void useByteStream()
     {
-        settings.loader.identity.dialect = LoaderDialect::SemicolonList;
-        settings.loader.identity.firmwareProtocol = 'Z';
+        settings.identity.dialect = LoaderDialect::SemicolonList;
+        settings.identity.firmwareProtocol = 'Z';
+    }
+
+    int run(LinkAction action)
+    {
+        module_->setTransferSwitches(switches);
+        return SessionFixture::run(action);
     }
 
     [[nodiscard]] static QByteArray randomBytes(qsizetype size, unsigned seed = 7)
@@ -62,6 +68,7 @@ protected:
     QByteArray image = QByteArray(524288, '\0');
     QByteArray phones = QByteArray(64000, '\0');
     TransferJob job;
+    TransferSwitches switches;
 };
 
 }  // namespace kavdex

@@ -1,6 +1,7 @@
 #include "sim/PtyServer.h"
 
 #include "base/TickClock.h"
+#include "link/CoreApplication.h"
 #include "link/LinkPrimitives.h"
 #include "link/SerialPort.h"
 #include "link/SessionLog.h"
@@ -13,17 +14,11 @@
 namespace kavdex {
 namespace {
 
-VirtualModuleSettings bootingIn(int bootDelayMs)
-{
-    VirtualModuleSettings settings;
-    settings.bootDelayMs = bootDelayMs;
-    return settings;
-}
-
 TEST(PtyServer, ServesTheModuleToASerialPort)
 {
+    test::ensureCoreApplication();
     // A boot time well beyond the reset pulse's purges, even on a busy machine.
-    VirtualModule module(bootingIn(300));
+    VirtualModule module({/*bootDelayMs=*/300});
     SteadyClock serverClock;
     PtyServer server(module, serverClock);
     QString error;

@@ -10,16 +10,9 @@
 namespace kavdex {
 namespace {
 
-VirtualModuleSettings bootingIn(int bootDelayMs)
-{
-    VirtualModuleSettings settings;
-    settings.bootDelayMs = bootDelayMs;
-    return settings;
-}
-
 TEST(VirtualModule, AnswersTheResetCommandWithStxOnceBooted)
 {
-    VirtualModule module(bootingIn(50));
+    VirtualModule module({/*bootDelayMs=*/50});
     module.feed("xZ", 100);
     module.feed("\r", 110);
     EXPECT_FALSE(module.hasOutput(159));
@@ -33,7 +26,7 @@ TEST(VirtualModule, AnswersTheResetCommandWithStxOnceBooted)
 
 TEST(VirtualModule, HeldInResetWhileRtsIsOnAndStartsAtItsRelease)
 {
-    VirtualModule module(bootingIn(50));
+    VirtualModule module({50});
     module.setResetLine(true, 0);
     module.feed("Z\r", 10);
     EXPECT_EQ(module.nextOutputMs(), std::nullopt);
@@ -46,7 +39,7 @@ TEST(VirtualModule, HeldInResetWhileRtsIsOnAndStartsAtItsRelease)
 
 TEST(VirtualModule, PurgeDropsOnlyWhatHasArrived)
 {
-    VirtualModule module(bootingIn(50));
+    VirtualModule module({50});
     module.feed("Z\r", 0);
     module.discardOutput(49);
     EXPECT_EQ(module.takeOutput(50, 1), QByteArray("\x02"));
