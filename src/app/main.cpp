@@ -1,11 +1,44 @@
+#include "app/MainForm.h"
+#include "app/ShellTexts.h"
+#include "tools/SelectForm.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QCommandLineParser>
+
+using namespace kavdex;
+
+namespace {
+
+StartOptions parseOptions(const QApplication &app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Kavdex: service and programming tool for GSM modules"));
+    parser.addHelpOption();
+    const QCommandLineOption port(QStringLiteral("port"),
+                                  QStringLiteral("Serial port for this run (\"sim\": the virtual module)."),
+                                  QStringLiteral("name"));
+    const QCommandLineOption family(QStringLiteral("family"),
+                                    QStringLiteral("Device family 1..4; skips the selection window."),
+                                    QStringLiteral("n"));
+    parser.addOption(port);
+    parser.addOption(family);
+    parser.process(app);
+    return StartOptions{parser.value(port), parser.value(family).toInt(), std::nullopt};
+}
+
+}  // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kavdex-5"));
-    QMainWindow window;
-    window.show();
+    QApplication::setApplicationName(QLatin1String(kApplicationTitle));
+    const StartOptions options = parseOptions(app);
+
+    // The windows are created once, in this order, and live until the program ends.
+    TForm1 form1(options);
+    TFormSelect formSelect(form1.windowTitle(), &form1);
+    form1.setSelectForm(&formSelect);
+
+    form1.show();
     return QApplication::exec();
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "config/Control.h"
+
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+namespace kavdex {
+
+// The editor's controls in one flat list, found by objectName or by array
+// base name and row/column (counted from 1).
+class ControlSet {
+public:
+    // Adds a fixed control, or rows × cols controls named base_row[_col]
+    // (cols 0: one column without a column suffix), all copied from `proto`.
+    // Returns the id of the first one.
+    int add(const QString &base, const Control &proto, int rows = 0, int cols = 0);
+
+    [[nodiscard]] int size() const { return static_cast<int>(controls_.size()); }
+    [[nodiscard]] bool valid(int id) const { return id >= 0 && id < size(); }
+    [[nodiscard]] const Control &at(int id) const { return controls_[static_cast<size_t>(id)]; }
+    [[nodiscard]] Control &at(int id) { return controls_[static_cast<size_t>(id)]; }
+
+    // -1 when there is no such control.
+    [[nodiscard]] int id(const QString &base, int row = 0, int col = 0) const;
+    [[nodiscard]] int byName(const QString &objectName) const { return names_.value(objectName, -1); }
+    [[nodiscard]] int rows(const QString &base) const { return arrays_.value(base).rows; }
+
+private:
+    struct ArrayInfo {
+        int first = -1;
+        int rows = 0;
+        int cols = 0;
+    };
+    std::vector<Control> controls_;
+    QHash<QString, ArrayInfo> arrays_;
+    QHash<QString, int> names_;
+};
+
+}  // namespace kavdex
