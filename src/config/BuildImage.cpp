@@ -22,8 +22,10 @@ void forceDarsoValues(EditorModel &m)
                              "CheckBoxCzujka5"})
         m.setChecked(m.id(str(name)), false);
     m.choose(m.id(str("fDGG16Z")));
-    for (int j = 1; j <= kOutputCount; ++j)
+    for (int j = 1; j <= kOutputCount; ++j) {
         m.setItemIndex(m.id(str("OutputMode"), j), 0);
+        outputModeChanged(m, j);
+    }
 }
 
 void setBit(ConfigImage &image, int offset, int bit, bool on)

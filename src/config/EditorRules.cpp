@@ -264,7 +264,10 @@ void outputModeChanged(EditorModel &m, int output)
     case kOutputModeSiren:
         break;
     default:
+        // Emptied as well as hidden, so that the parameter byte of such an
+        // output does not depend on the modes it had before.
         m.setText(label, QString());
+        m.setItems(param, {});
         m.setVisible(param, false);
         break;
     }

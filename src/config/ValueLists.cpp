@@ -122,7 +122,7 @@ QStringList testPeriodList()
         for (int t = 0; t < 6; ++t) {
             if (h == 0 && t == 0)
                 continue;
-            list.append(QStringLiteral("%1:%20").arg(h).arg(t));
+            list.append(QString::number(h) + QLatin1Char(':') + QString::number(t) + QLatin1Char('0'));
         }
     }
     list.append(QStringLiteral("24:00"));

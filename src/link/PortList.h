@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace kavdex {
+
+// What the system tells about one serial port.
+struct PortEntry {
+    QString name;
+    QString systemLocation;
+    QString description;
+    QString manufacturer;
+    QString serialNumber;
+    std::optional<quint16> vendorId;
+    std::optional<quint16> productId;
+};
+
+// One entry of the settings window's port list, with the tooltip that lets a technician
+// tell the programming adapter from the other ports.
+struct PortChoice {
+    QString name;
+    QString tooltip;
+};
+
+[[nodiscard]] std::vector<PortEntry> systemPorts();
+
+// The ports plus the virtual module, each name once, sorted with numbers in their
+// numeric order (COM2 before COM10).
+[[nodiscard]] std::vector<PortChoice> portChoices(const std::vector<PortEntry> &ports);
+[[nodiscard]] QString portTooltip(const PortEntry &port);
+// Natural order of port names; negative, zero or positive.
+[[nodiscard]] int comparePortNames(const QString &a, const QString &b);
+
+// The list on screen is replaced only when the number of ports changed.
+[[nodiscard]] bool portListNeedsRefresh(qsizetype shownCount, const std::vector<PortChoice> &fresh);
+
+}  // namespace kavdex

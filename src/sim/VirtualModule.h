@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <deque>
+#include <mutex>
+#include <optional>
+
+namespace kavdex {
+
+// Switches of the virtual module's behaviour.
+struct VirtualModuleSettings {
+    // From the release of reset until the loader's start mark.
+    int bootDelayMs = 50;
+};
+
+// The module's side of the serial line as a state machine: bytes and the reset line go
+// in, answers come out, each due at a moment of the caller's clock. Safe to share
+// between threads; one port at a time may be attached.
+class VirtualModule {
+public:
+    explicit VirtualModule(VirtualModuleSettings settings = {});
+
+    [[nodiscard]] VirtualModuleSettings settings() const;
+    void setSettings(const VirtualModuleSettings &settings);
+
+    // Exclusive use, as a real line gives it: false while another port is attached.
+    [[nodiscard]] bool attach();
+    void detach();
+
+    void feed(QByteArrayView bytes, qint64 nowMs);
+    // The RTS line: while it is asserted the module is held in reset; its release starts the loader.
+    void setResetLine(bool asserted, qint64 nowMs);
+
+    // Up to maxBytes of the answers that are due by nowMs.
+    [[nodiscard]] QByteArray takeOutput(qint64 nowMs, qsizetype maxBytes);
+    [[nodiscard]] bool hasOutput(qint64 nowMs) const;
+    // When the next answer byte becomes due, if any is pending.
+    [[nodiscard]] std::optional<qint64> nextOutputMs() const;
+    // Drops the answers due by nowMs (the PC side's purge); later ones are still to come.
+    void discardOutput(qint64 nowMs);
+
+private:
+    struct Pending {
+        qint64 dueMs;
+        QByteArray bytes;
+    };
+
+    void restart(qint64 nowMs);
+    void queue(qint64 dueMs, QByteArray bytes);
+    void feedByte(char byte, qint64 nowMs);
+
+    mutable std::mutex mutex_;
+    VirtualModuleSettings settings_;
+    bool attached_ = false;
+    bool heldInReset_ = false;
+    char previous_ = 0;
+    std::deque<Pending> output_;
+};
+
+}  // namespace kavdex
