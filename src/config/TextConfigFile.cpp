@@ -178,7 +178,8 @@ void readKey(EditorModel &m, const PrivateProfile &p, const KeyAt &at)
         m.setItemIndex(id, outputModeFromByte(number()));
         break;
     case TextValue::ScheduleMode:
-        switchScheduleRow(m, at.outer, flag());
+        // The row switch's check runs once for all rows after the last one is read.
+        setScheduleMode(m, at.outer, flag());
         break;
     }
 }
@@ -245,6 +246,7 @@ QStringList TextConfigFile::readFrom(EditorModel &m, const PrivateProfile &p)
         m.choose(m.id(QStringLiteral("InputNO"), i));
 
     forEachKey(m, scheduleKeyBlocks(), [&](const KeyAt &at) { readKey(m, p, at); });
+    checkSchedules(m);
     return header;
 }
 
