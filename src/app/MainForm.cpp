@@ -2,7 +2,9 @@
 
 #include "app/MainPages.h"
 #include "app/ShellTexts.h"
+#include "app/MessageBoxes.h"
 #include "base/SettingsFile.h"
+#include "link/SettingsWindow.h"
 #include "tools/SelectForm.h"
 
 #include <QAbstractButton>
@@ -84,8 +86,7 @@ TForm1::TForm1(const StartOptions &options, QWidget *parent) : QMainWindow(paren
     configName_ = QLatin1String(kNewConfigName);
 
     log(QStringLiteral("Start aplikacji"));
-    const SettingsFile settings = options_.settings.value_or(SettingsFile::forApplication());
-    comPortName_ = options_.portOverride.isEmpty() ? settings.portName() : options_.portOverride;
+    comPortName_ = options_.portOverride.isEmpty() ? settingsFile().portName() : options_.portOverride;
     reverseReset_ = false;
     log(comPortName_);
 
@@ -105,6 +106,8 @@ void TForm1::buildToolbar()
         toolbar->addWidget(tool)->setVisible(button.visible);
     }
     langButton_ = findChild<QToolButton *>(QStringLiteral("langButton"));
+    connect(findChild<QToolButton *>(QStringLiteral("settingsButton")), &QToolButton::clicked, this,
+            &TForm1::settingsButtonClick);
     connect(langButton_, &QToolButton::clicked, this, &TForm1::langButtonClick);
 }
 
@@ -179,6 +182,31 @@ bool TForm1::isPageTabVisible(const QString &name) const
 }
 
 QString TForm1::pageCaption(const QString &name) const { return pages_->tabText(pages_->indexOf(page(name))); }
+
+SettingsFile TForm1::settingsFile() const { return options_.settings.value_or(SettingsFile::forApplication()); }
+
+void TForm1::setSettingsWindow(TsettingsWindow *settings)
+{
+    settingsWindow_ = settings;
+    settingsWindow_->setMessageSink([this](bool isError, const QString &text) {
+        if (isError)
+            showErrorBox(settingsWindow_, text);
+        else
+            showInformationBox(settingsWindow_, text);
+    });
+    connect(settingsWindow_, &TsettingsWindow::settingsChosen, this, [this](const QString &port, bool reverse) {
+        setComPortName(port);
+        setReverseReset(reverse);
+    });
+}
+
+void TForm1::settingsButtonClick()
+{
+    if (!settingsWindow_)
+        return;
+    settingsWindow_->setCurrent(comPortName_, reverseReset_);
+    settingsWindow_->exec();
+}
 
 void TForm1::setComPortName(const QString &name)
 {

@@ -19,6 +19,7 @@ class QPushButton;
 namespace kavdex {
 
 class TFormSelect;
+class TsettingsWindow;
 
 struct StartOptions {
     QString portOverride;  // a port name given on the command line, used instead of the settings file's
@@ -33,8 +34,10 @@ public:
     explicit TForm1(const StartOptions &options = {}, QWidget *parent = nullptr);
 
     void setSelectForm(TFormSelect *select) { selectForm_ = select; }
+    void setSettingsWindow(TsettingsWindow *settings);
 
     [[nodiscard]] QString comPortName() const { return comPortName_; }
+    [[nodiscard]] SettingsFile settingsFile() const;
     void setComPortName(const QString &name);
     [[nodiscard]] bool reverseReset() const { return reverseReset_; }
     void setReverseReset(bool on);
@@ -56,6 +59,7 @@ public:
     // The caption table applied to the controls (the hidden `SetLangButton`).
     void SetLangButtonClick();
     void langButtonClick();
+    void settingsButtonClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -71,6 +75,7 @@ private:
 
     StartOptions options_;
     TFormSelect *selectForm_ = nullptr;
+    TsettingsWindow *settingsWindow_ = nullptr;
     QString programDir_;
     QString configDir_;
     QString configName_;

@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 #include "app/ShellTexts.h"
+#include "link/SettingsWindow.h"
 #include "tools/SelectForm.h"
 
 #include <QApplication>
@@ -36,6 +37,8 @@ int main(int argc, char *argv[])
 
     // The windows are created once, in this order, and live until the program ends.
     TForm1 form1(options);
+    TsettingsWindow settingsWindow(form1.settingsFile(), &form1);
+    form1.setSettingsWindow(&settingsWindow);
     TFormSelect formSelect(form1.windowTitle(), &form1);
     form1.setSelectForm(&formSelect);
 

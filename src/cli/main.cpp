@@ -1,9 +1,29 @@
+#include "cli/CliCommands.h"
+#include "cli/CliOptions.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
+
+using namespace kavdex;
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QTextStream(stdout) << "usage: kavdex-cli [options] COMMAND\n";
-    return 2;
+    QCoreApplication::setApplicationName(QStringLiteral("kavdex-cli"));
+    QString error;
+    const std::optional<CliOptions> options = parseCliOptions(QCoreApplication::arguments().mid(1), &error);
+    if (!options) {
+        QTextStream(stderr) << "kavdex-cli: " << error << "\n\n" << cliHelpText();
+        return kExitUsage;
+    }
+    if (options->help) {
+        QTextStream(stdout) << cliHelpText();
+        return kExitSuccess;
+    }
+    const CliCommandEntry *command = findCliCommand(options->command);
+    if (command == nullptr) {
+        QTextStream(stderr) << "kavdex-cli: unknown command " << options->command << "\n\n" << cliHelpText();
+        return kExitUsage;
+    }
+    return command->run(*options);
 }

@@ -27,6 +27,8 @@ public:
     // counted from 1 ("AlarmAction", 3, 2); -1 when there is none.
     [[nodiscard]] int byName(const QString &objectName) const { return controls_.byName(objectName); }
     [[nodiscard]] int id(const QString &base, int row = 0, int col = 0) const { return controls_.id(base, row, col); }
+    // Resolves an array once for many ids: array("SchDay")(row, col).
+    [[nodiscard]] ControlSet::ArrayRef array(const QString &base) const { return controls_.array(base); }
 
     [[nodiscard]] QString text(int id) const { return control(id).text; }
     [[nodiscard]] bool checked(int id) const { return control(id).checked; }

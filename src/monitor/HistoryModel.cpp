@@ -71,14 +71,14 @@ void HistoryModel::setLayout(HistoryLayout layout)
 
 void HistoryModel::fillGrid(QByteArrayView eventBuffer, int writeIndex)
 {
-    beginResetModel();
     std::iota(rowSource_.begin(), rowSource_.end(), layout_ == HistoryLayout::Qeb ? 1 : 0);
     if (layout_ == HistoryLayout::Qeb)
         fillQeb(eventBuffer);
     else
         fillStandard(eventBuffer, writeIndex);
     filled_ = true;
-    endResetModel();
+    // The shape stays: a view keeps its column widths and scroll position.
+    Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 void HistoryModel::fillStandard(QByteArrayView eventBuffer, int writeIndex)

@@ -4,12 +4,6 @@
 
 namespace kavdex {
 
-namespace {
-
-constexpr char kStartMark = 0x02;
-
-}  // namespace
-
 VirtualModule::VirtualModule(VirtualModuleSettings settings) : settings_(settings) {}
 
 VirtualModuleSettings VirtualModule::settings() const
@@ -22,6 +16,19 @@ void VirtualModule::setSettings(const VirtualModuleSettings &settings)
 {
     const std::lock_guard lock(mutex_);
     settings_ = settings;
+}
+
+LoaderSettings VirtualModule::loaderSettings() const
+{
+    const std::lock_guard lock(mutex_);
+    return loaderSettings_;
+}
+
+void VirtualModule::setLoaderSettings(const LoaderSettings &settings)
+{
+    const std::lock_guard lock(mutex_);
+    loaderSettings_ = settings;
+    loader_.resetFaultCounters();
 }
 
 bool VirtualModule::attach()
@@ -57,6 +64,9 @@ void VirtualModule::feedByte(char byte, qint64 nowMs)
         return;
     }
     previous_ = byte;
+    QByteArray answer = loader_.feed(byte, loaderSettings_);
+    if (!answer.isEmpty())
+        queue(nowMs + loaderSettings_.answerDelayMs, std::move(answer));
 }
 
 void VirtualModule::setResetLine(bool asserted, qint64 nowMs)
@@ -75,7 +85,21 @@ void VirtualModule::restart(qint64 nowMs)
 {
     previous_ = 0;
     output_.clear();
-    queue(nowMs + settings_.bootDelayMs, QByteArray(1, kStartMark));
+    QByteArray boot = loader_.restart(loaderSettings_);
+    if (!boot.isEmpty())
+        queue(nowMs + settings_.bootDelayMs, std::move(boot));
+}
+
+int VirtualModule::restarts() const
+{
+    const std::lock_guard lock(mutex_);
+    return loader_.restarts();
+}
+
+bool VirtualModule::inFirmware() const
+{
+    const std::lock_guard lock(mutex_);
+    return loader_.inFirmware();
 }
 
 void VirtualModule::queue(qint64 dueMs, QByteArray bytes)

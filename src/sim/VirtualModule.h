@@ -1,5 +1,8 @@
 #pragma once
 
+#include "sim/LoaderSettings.h"
+#include "sim/ModuleLoader.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 
@@ -24,6 +27,9 @@ public:
 
     [[nodiscard]] VirtualModuleSettings settings() const;
     void setSettings(const VirtualModuleSettings &settings);
+    // Who the loader says the module is, and the faults it shows.
+    [[nodiscard]] LoaderSettings loaderSettings() const;
+    void setLoaderSettings(const LoaderSettings &settings);
 
     // Exclusive use, as a real line gives it: false while another port is attached.
     [[nodiscard]] bool attach();
@@ -41,6 +47,10 @@ public:
     // Drops the answers due by nowMs (the PC side's purge); later ones are still to come.
     void discardOutput(qint64 nowMs);
 
+    // How often the module has started its loader (resets, and restarts of its own).
+    [[nodiscard]] int restarts() const;
+    [[nodiscard]] bool inFirmware() const;
+
 private:
     struct Pending {
         qint64 dueMs;
@@ -57,6 +67,8 @@ private:
     bool heldInReset_ = false;
     char previous_ = 0;
     std::deque<Pending> output_;
+    LoaderSettings loaderSettings_;
+    ModuleLoader loader_;
 };
 
 }  // namespace kavdex

@@ -1,0 +1,61 @@
+#include "cli/CliOptions.h"
+
+namespace kavdex {
+namespace {
+
+constexpr int kFirstFamily = 1;
+constexpr int kLastFamily = 4;
+
+}  // namespace
+
+std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QString *error)
+{
+    CliOptions options;
+    const auto fail = [error](const QString &reason) {
+        *error = reason;
+        return std::nullopt;
+    };
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        const auto value = [&]() -> std::optional<QString> {
+            if (i + 1 >= arguments.size())
+                return std::nullopt;
+            return arguments[++i];
+        };
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            options.help = true;
+        } else if (argument == QLatin1String("--reverse-reset")) {
+            options.reverseReset = true;
+        } else if (argument == QLatin1String("--debug")) {
+            options.debug = true;
+        } else if (argument == QLatin1String("--port")) {
+            const auto name = value();
+            if (!name || name->isEmpty())
+                return fail(QStringLiteral("--port needs a port name"));
+            options.portName = *name;
+        } else if (argument == QLatin1String("--family")) {
+            const auto text = value();
+            bool ok = false;
+            const int family = text ? text->toInt(&ok) : 0;
+            if (!ok || family < kFirstFamily || family > kLastFamily)
+                return fail(QStringLiteral("--family needs a number from 1 to 4"));
+            options.family = family;
+        } else if (argument == QLatin1String("--password")) {
+            const auto text = value();
+            if (!text)
+                return fail(QStringLiteral("--password needs the device password"));
+            options.password = *text;
+        } else if (argument.startsWith(QLatin1String("-"))) {
+            return fail(QStringLiteral("unknown option %1").arg(argument));
+        } else if (options.command.isEmpty()) {
+            options.command = argument;
+        } else {
+            return fail(QStringLiteral("unexpected argument %1").arg(argument));
+        }
+    }
+    if (options.command.isEmpty() && !options.help)
+        return fail(QStringLiteral("no command given"));
+    return options;
+}
+
+}  // namespace kavdex

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace kavdex {
+
+// Exit statuses of kavdex-cli.
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+struct CliOptions {
+    QString command;
+    QString portName;             // empty: the one in KAVDEX2.INI
+    int family = 1;
+    std::optional<QString> password;
+    bool reverseReset = false;
+    bool debug = false;
+    bool help = false;
+};
+
+// Reads the arguments after the program name; on a usage error returns nothing and the reason.
+[[nodiscard]] std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QString *error);
+
+}  // namespace kavdex

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace kavdex {
+
+struct CliOptions;
+
+// "identify": action 0 on the chosen port.
+int runIdentify(const CliOptions &options);
+
+}  // namespace kavdex

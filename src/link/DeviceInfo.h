@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace kavdex {
+
+// Major, minor and build of a loader or firmware version; -1 while unknown.
+struct DeviceVersion {
+    int major = -1;
+    int minor = -1;
+    int build = -1;
+};
+
+// The module's identification, as read from its loader at the start of every session.
+struct DeviceInfo {
+    char loaderProtocol = '?';  // '1' framed, 'Z' semicolon list ('/' is shown and then treated as 'Z')
+    int platformCode = -1;
+    QString serialNumber = QStringLiteral("?");
+    QString productionDate = QStringLiteral("?");
+    DeviceVersion loaderVersion;
+    char responseTime = '?';
+    DeviceVersion firmwareVersion;
+    char firmwareProtocol = '!';
+    char firmwarePresent = '?';       // 'V' yes, 'I' no
+    char configurationPresent = '?';
+    char passwordSet = '?';
+};
+
+inline constexpr char kFlagYes = 'V';
+inline constexpr char kFlagNo = 'I';
+
+// "10.02 f07"; the loader version adds " [A]" for a major above 9. "?" while unknown.
+[[nodiscard]] QString firmwareVersionText(const DeviceVersion &version);
+[[nodiscard]] QString loaderVersionText(const DeviceVersion &version);
+// "TAK" for 'V', "NIE" for 'I', the character itself otherwise.
+[[nodiscard]] QString flagText(char flag);
+// Seconds since 1970-01-01 00:00 (UTC) as "yyyy-mmm" with the Polish month abbreviation.
+[[nodiscard]] QString productionDateText(quint32 secondsSince1970);
+
+}  // namespace kavdex

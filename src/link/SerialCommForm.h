@@ -1,0 +1,70 @@
+#pragma once
+
+#include "link/CommSession.h"
+#include "link/LinkAction.h"
+#include "link/SessionView.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace kavdex {
+
+class SessionRunner;
+class TpasswordForm;
+
+// "Orvel Communication Module 5.0": runs one device session 500 ms after it is shown, shows its
+// log and progress, and closes with the session's result.
+class TSerialCommForm final : public QDialog, private PasswordProvider {
+    Q_OBJECT
+public:
+    explicit TSerialCommForm(QWidget *parent = nullptr);
+    ~TSerialCommForm() override;
+
+    // The port the next session opens, taken from the main window before each session.
+    void setPortName(const QString &name) { portName_ = name; }
+    void setReverseReset(bool on);
+    // Shows the window modally for the action; true when the session succeeded.
+    bool DoAction(LinkAction action, quint8 flag);
+
+    [[nodiscard]] SessionRunner &runner() { return *runner_; }
+    [[nodiscard]] int sessionResult() const { return result_; }
+    [[nodiscard]] bool sessionRunning() const;
+    // Kept across sessions; the history window reads it.
+    [[nodiscard]] int eventWriteIndex() const { return memory_.eventWriteIndex; }
+    void setAction(LinkAction action, quint8 flag);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void reject() override;
+
+private:
+    void StartTimerTimer();
+    void CloseButtonClick();
+    void appendLine(const QString &line);
+    void sessionFinished(int result, bool completed);
+    void setBarColour(const QColor &colour);
+    std::optional<QString> askPassword(QString *failure) override;
+
+    QPlainTextEdit *Memo1 = nullptr;
+    QProgressBar *Gauge1 = nullptr;
+    QPushButton *closeButton_ = nullptr;
+    QTimer *startTimer_ = nullptr;
+    TpasswordForm *passwordForm_ = nullptr;
+    SessionMemory memory_;
+    std::unique_ptr<SessionRunner> runner_;
+    QString portName_ = QStringLiteral("COM1");
+    LinkAction action_ = LinkAction::AskFirmware;
+    quint8 flag_ = 0;
+    int result_ = 0;
+    bool finished_ = false;
+};
+
+}  // namespace kavdex

@@ -1,0 +1,50 @@
+#include "link/SessionLogIn.h"
+
+#include "base/TickClock.h"
+#include "link/LinkPrimitives.h"
+#include "link/Ptl1Status.h"
+#include "link/SessionContext.h"
+
+namespace kavdex {
+namespace {
+
+constexpr quint8 kLogInCommand = 0x03;
+constexpr quint8 kLogInParameter = 0x01;
+constexpr quint8 kLogInToken = 0;
+constexpr int kAfterEmptyFrameMs = 50;
+
+bool goesOnWithWrongPassword(LinkAction action)
+{
+    return action == LinkAction::ReadInternalMemory || action == LinkAction::ReadExternalMemory;
+}
+
+}  // namespace
+
+OperationResult logIn(SessionContext &context)
+{
+    LinkPrimitives &link = context.link;
+    // An empty frame first, so that the module drops whatever it had begun to receive.
+    link.ComWriteStr("<>");
+    link.clock().sleepMs(kAfterEmptyFrameMs);
+    context.sendRequest(Ptl1Frame::request(kPtl1LetterHex, kPtl1TypeRequest, kLogInToken, kLogInCommand,
+                                           kLogInParameter, 0, kDevicePasswordSize, context.password));
+    link.clearReceived();
+    if (!link.waitFor(static_cast<quint8>('>'), kDefaultWaitTicks)) {
+        context.error(QStringLiteral("Brak potwierdzenia logowania do urządzenia"));
+        return OperationResult::Failed;
+    }
+    context.decodeReceived();
+    if (context.decoder.accept(kLogInToken)) {
+        context.info(QStringLiteral("INFO"), QStringLiteral("Hasło poprawne"));
+        return OperationResult::Done;
+    }
+    if (context.decoder.state().error == Ptl1Error::None
+        && context.decoder.state().status == kPtl1StatusWrongPassword) {
+        context.error(QStringLiteral("Złe hasło"));
+        return goesOnWithWrongPassword(context.action) ? OperationResult::Done : OperationResult::Failed;
+    }
+    context.error(QStringLiteral("Problem z transmisją, spróbuj jeszcze raz"));
+    return OperationResult::Failed;
+}
+
+}  // namespace kavdex

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "link/LinkOperations.h"
+
+namespace kavdex {
+
+struct SessionContext;
+
+// Framed log-in with the device password, before a framed operation. A wrong password lets the
+// memory reads (actions 12 and 13) go on.
+[[nodiscard]] OperationResult logIn(SessionContext &context);
+
+}  // namespace kavdex

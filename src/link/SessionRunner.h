@@ -1,0 +1,69 @@
+#pragma once
+
+#include "link/CommSession.h"
+#include "link/LinkAction.h"
+#include "link/SessionLog.h"
+#include "link/SessionView.h"
+
+#include <QObject>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace kavdex {
+
+class TickClock;
+
+// Runs one device session at a time on a worker thread and reports its log, progress and end
+// as queued signals, so that a window can show it and stay responsive.
+class SessionRunner final : public QObject, private SessionLog, private SessionView {
+    Q_OBJECT
+public:
+    // The clock is made on the worker thread for each session; the default is the steady clock.
+    using ClockFactory = std::function<std::unique_ptr<TickClock>()>;
+
+    SessionRunner(PasswordProvider &passwords, SessionMemory &memory, QObject *parent = nullptr);
+    ~SessionRunner() override;
+
+    void setClockFactory(ClockFactory factory) { clockFactory_ = std::move(factory); }
+    void setReverseReset(bool on) { reverseReset_ = on; }
+    [[nodiscard]] bool debugEcho() const { return debugEcho_.load(); }
+
+    // Starts talkToDevice(action) on the named port; false while a session still runs.
+    bool start(const QString &portName, LinkAction action);
+    [[nodiscard]] bool isRunning() const;
+    // Ends every wait of the running session at once and waits for the worker to stop.
+    void cancelAndWait();
+
+    // The session log's key handler: the back quote flips the debug echo, also mid-session.
+    bool handleLogKey(int key);
+
+Q_SIGNALS:
+    void lineAdded(const QString &line);
+    void logCleared();
+    void progressChanged(int position, int maximum);
+    void finished(int result, bool completed);
+
+private:
+    void addLine(const QString &line) override;
+    void clearLog() override;
+    void setProgress(int position, int maximum) override;
+    void sessionFinished(const SessionOutcome &outcome) override;
+    void run(const QString &portName, LinkAction action);
+
+    PasswordProvider &passwords_;
+    SessionMemory &memory_;
+    ClockFactory clockFactory_;
+    bool reverseReset_ = false;
+    std::atomic<bool> debugEcho_ = false;
+    std::atomic<bool> cancel_ = false;
+    std::mutex sessionMutex_;
+    CommSession *session_ = nullptr;  // while one runs, guarded by sessionMutex_
+    QThread *worker_ = nullptr;
+};
+
+}  // namespace kavdex

@@ -1,0 +1,22 @@
+#include "link/SessionSounds.h"
+
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace kavdex {
+
+void playSessionSound(SessionSound sound)
+{
+    // Created on first use and kept, so that a sound is not cut off when its caller returns.
+    static QSoundEffect *ding = nullptr;
+    static QSoundEffect *error = nullptr;
+    QSoundEffect *&effect = sound == SessionSound::Ding ? ding : error;
+    if (effect == nullptr) {
+        effect = new QSoundEffect;
+        effect->setSource(QUrl(sound == SessionSound::Ding ? QStringLiteral("qrc:/sounds/Ding.wav")
+                                                           : QStringLiteral("qrc:/sounds/Error.wav")));
+    }
+    effect->play();
+}
+
+}  // namespace kavdex
