@@ -174,10 +174,10 @@ void EditorModel::userHoverGprsObject(bool inside)
     setColour(id(QStringLiteral("fOBJECT")), inside ? ControlColour::Red : ControlColour::Default);
 }
 
-void EditorModel::log(const QString &line) const
+void EditorModel::log(const QString &line, LogStamp stamp) const
 {
     if (log_)
-        log_(line);
+        log_(line, stamp);
 }
 
 void EditorModel::addRule(int id, Rule rule)

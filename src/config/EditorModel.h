@@ -76,7 +76,7 @@ public:
     void setConfigName(const QString &name) { configName_ = name; }
 
     void setLog(ConfigLog log) { log_ = std::move(log); }
-    void log(const QString &line) const;
+    void log(const QString &line, LogStamp stamp = LogStamp::Timed) const;
 
     using Rule = std::function<void(EditorModel &model, int id)>;
     // Runs `rule` after every change of the control `id`.

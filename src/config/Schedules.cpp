@@ -199,8 +199,8 @@ void writeSchedules(EditorModel &m, ConfigImage &image)
         const ScheduleRow row = readRow(m, ids, r);
         const QByteArray record = encodeSchedule(row);
         image.setBytes(kScheduleOffset + (r - 1) * kScheduleRecordSize, record);
-        m.log(QLatin1Char('<') + QString::number(static_cast<quint8>(record[0])) + QLatin1Char('>'));
-        m.log(QLatin1Char('[') + row.start + QLatin1Char(']'));
+        m.log(QLatin1Char('<') + QString::number(static_cast<quint8>(record[0])) + QLatin1Char('>'), LogStamp::Plain);
+        m.log(QLatin1Char('[') + row.start + QLatin1Char(']'), LogStamp::Plain);
     }
     image.setBytes(kScheduleTrailerOffset, QByteArray(kScheduleRecordSize, '\0'));
 }
@@ -211,9 +211,9 @@ void showSchedules(EditorModel &m, const ConfigImage &image)
     for (int r = 1; r <= kScheduleCount; ++r) {
         const int offset = kScheduleOffset + (r - 1) * kScheduleRecordSize;
         const ScheduleRow row = decodeSchedule(QByteArrayView(image.data() + offset, kScheduleRecordSize));
-        m.log(QLatin1Char('[') + QString::number(image.byte(offset)) + QLatin1Char(']'));
+        m.log(QLatin1Char('[') + QString::number(image.byte(offset)) + QLatin1Char(']'), LogStamp::Plain);
         if (!row.weekly)
-            m.log(row.date);
+            m.log(row.date, LogStamp::Plain);
         ScheduleRow shown = row;
         if (row.weekly)  // the date field keeps its text in weekly mode
             shown.date = m.text(ids.date(r));

@@ -200,6 +200,7 @@ TEST(Presets, TestAndTargetConfigurations)
     EXPECT_EQ(e.text("AlarmAction", 2, 1), s(""));
     EXPECT_EQ(e.log, (QStringList{s("Konfiguracja DOCELOWA ustawiona!"), s("Konfiguracja testowa ustawiona!")}));
     EXPECT_EQ(focus.count(), 2);
+    EXPECT_EQ(e.stamps, (QList<LogStamp>{LogStamp::Timed, LogStamp::Timed}));
 }
 
 }  // namespace
