@@ -182,6 +182,7 @@ TEST(EditorRules, FamiliesChangeCaptionsLimitsAndLists)
 
     Editor telmo(EditorFamily::Telmo);
     EXPECT_EQ(telmo.model.control(telmo.id("fNFC1")).maxLength, 20);
+    EXPECT_EQ(telmo.model.control(telmo.id("fNFC1")).hint, s("Długość pola: 20"));
     EXPECT_EQ(telmo.text("fSERVER"), s(kTelmoDefaultServer));
     EXPECT_FALSE(telmo.model.control(telmo.id("cbSlow")).visible);
 }
