@@ -36,7 +36,6 @@ public:
     [[nodiscard]] int id(const QString &base, int row = 0, int col = 0) const;
     [[nodiscard]] ArrayRef array(const QString &base) const { return arrays_.value(base); }
     [[nodiscard]] int byName(const QString &objectName) const { return names_.value(objectName, -1); }
-    [[nodiscard]] int rows(const QString &base) const { return arrays_.value(base).rows; }
 
 private:
     std::vector<Control> controls_;

@@ -55,6 +55,7 @@ public:
     void setVisible(int id, bool visible);
     void setCaption(int id, const QString &caption);
     void setColour(int id, ControlColour colour);
+    // Also sets the length hint.
     void setMaxLength(int id, int maxLength);
     void setWidth(int id, int width);
     void setImageIndex(int id, int imageIndex);
@@ -92,6 +93,9 @@ Q_SIGNALS:
 
 private:
     Control &mutableControl(int id) { return controls_.at(id); }
+    // Display states: reported, but no rule depends on them.
+    template <typename T>
+    void setState(int id, T Control::*member, const T &value);
     void changed(int id);
 
     ControlSet controls_;
