@@ -27,6 +27,9 @@ protected:
     QTemporaryDir dir;
 };
 
+// data/default.orv is this writer's output for NewEditor() at saveTime(), checked
+// by hand against the key table. A deliberate change of the defaults or of the
+// profile layout shows up here first: check the difference, then replace the file.
 TEST_F(TextConfigWrite, DefaultConfigurationMatchesTheGoldenFile)
 {
     NewEditor editor;
