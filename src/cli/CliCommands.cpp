@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 
+#include "cli/HistoryCommand.h"
 #include "cli/IdentifyCommand.h"
 #include "cli/TransferCommands.h"
 
@@ -14,7 +15,9 @@ constexpr std::array kCommands{
     CliCommandEntry{"read-config", "FILE", 1, "read the configuration into a file (.orv text, .bCFG binary)", &runReadConfig},
     CliCommandEntry{"write-config", "FILE", 1, "write the configuration of a file (.orv, .bCFG) into the module",
                     &runWriteConfig},
-    CliCommandEntry{"read-events", "FILE", 1, "read the event buffer into a file, raw", &runReadEvents},
+    CliCommandEntry{"read-events", "FILE", 1, "read the event buffer into a history text file (QEB layout for --family 4)", &runReadEvents},
+    CliCommandEntry{"history", "FILE.bCFG OUTPUT", 2, "the history text file of a 13123-byte .bCFG file, no module",
+                    &runHistory},
     CliCommandEntry{"read-phones", "FILE", 1, "read the phone base into a file, raw (32300 bytes)", &runReadPhones},
     CliCommandEntry{"write-phones", "FILE", 1, "write a raw phone base file (32300 bytes) into the module",
                     &runWritePhones},

@@ -96,7 +96,7 @@ private:
 
 }  // namespace
 
-int runCliSession(const CliOptions &options, LinkAction action, TransferJob *job)
+int runCliSession(const CliOptions &options, LinkAction action, TransferJob *job, SessionMemory *memory)
 {
     const StopOnInterrupt interrupt(job);
     const QString portName =
@@ -106,8 +106,8 @@ int runCliSession(const CliOptions &options, LinkAction action, TransferJob *job
     StdoutLog log;
     TerminalView view;
     CliPasswords passwords(options.password);
-    SessionMemory memory;
-    CommSession session(*port, clock, log, view, passwords, memory);
+    SessionMemory ownMemory;
+    CommSession session(*port, clock, log, view, passwords, memory != nullptr ? *memory : ownMemory);
     session.primitives().setReverseReset(options.reverseReset);
     session.primitives().setDebugEcho(options.debug);
     session.setJob(job);

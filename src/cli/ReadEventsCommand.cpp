@@ -2,26 +2,30 @@
 #include "cli/CliSession.h"
 #include "cli/CliTransfer.h"
 #include "cli/TransferCommands.h"
+#include "config/EditorFamily.h"
+#include "link/CommSession.h"
 #include "link/TransferPlans.h"
+#include "monitor/HistoryExport.h"
+
+#include <QDateTime>
 
 namespace kavdex {
-namespace {
-
-constexpr int kQebFamily = 4;
-
-}  // namespace
 
 int runReadEvents(const CliOptions &options)
 {
     CliBuffers buffers;
-    buffers.job.qebMode = options.family == kQebFamily;
+    buffers.job.qebMode = isQebFamily(editorFamilyFromInt(options.family));
     // The event memory is as long as the byte-stream read; a framed read brings a few bytes more.
     const int size = transferPlan(LinkAction::ReadEventBuffer, buffers.job.qebMode)->byteStream.byteCount;
     buffers.job.blockSize = size;
-    const int status = runCliSession(options, LinkAction::ReadEventBuffer, &buffers.job);
+    SessionMemory memory;
+    const int status = runCliSession(options, LinkAction::ReadEventBuffer, &buffers.job, &memory);
     if (status != kExitSuccess)
         return status;
-    return writeWholeFile(options.operands.value(0), buffers.imageBytes(size)) ? kExitSuccess : kExitUsage;
+    const EventBufferRead read = deviceEventBufferRead(buffers.imageBytes(size), memory.eventWriteIndex, memory.device);
+    const QByteArray text =
+        historyFileOfRead(historyLayoutFor(buffers.job.qebMode), read, QDateTime::currentDateTime());
+    return writeWholeFile(options.operands.value(0), text) ? kExitSuccess : kExitUsage;
 }
 
 }  // namespace kavdex

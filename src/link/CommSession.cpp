@@ -275,6 +275,7 @@ void CommSession::endAttempt()
 
 void CommSession::finish(qint64 startMs)
 {
+    memory_.device = context_.device;
     if (context_.action != LinkAction::ModemMode)
         port_.close();
     context_.log.addLine(QString());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/DeviceInfo.h"
 #include "link/LinkAction.h"
 #include "link/LinkOperations.h"
 #include "link/LinkPrimitives.h"
@@ -21,6 +22,8 @@ inline constexpr int kSessionAttempts = 10;
 struct SessionMemory {
     // The event ring's write index that a byte-stream module reports when it leaves its loader.
     int eventWriteIndex = 0;
+    // The identification of the last session's module: the history shows its firmware and serial number.
+    DeviceInfo device;
 };
 
 // One device session (talkToDevice): reset, identification, platform check, leaving the loader,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sim/SampleEvents.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -27,7 +29,9 @@ struct ModuleIdentity {
     char passwordSet = 'I';
     QByteArray password = "9152";
     char firmwareProtocol = '1';  // '1' framed or 'Z' byte stream, after the loader is left
-    quint8 eventWriteIndex = 0;   // reported by a byte-stream firmware when the loader is left
+    // Reported by a byte-stream firmware when the loader is left: where the sample ring of the
+    // module's memories takes its next record.
+    quint8 eventWriteIndex = kSampleRingWriteIndex;
 };
 
 // Switches that make the loader misbehave in the ways the session must survive.

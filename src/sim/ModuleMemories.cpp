@@ -1,9 +1,13 @@
 #include "sim/ModuleMemories.h"
 
+#include "sim/SampleEvents.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace kavdex {
 namespace {
@@ -44,13 +48,27 @@ bool writeAll(const QDir &dir, const char *name, const QByteArray &bytes, QStrin
 
 }  // namespace
 
+QByteArray ModuleMemories::initialExternalMemory()
+{
+    static const QByteArray memory = [] {
+        QByteArray bytes(kExternalSize, '\0');
+        bytes.replace(kEventRingOffset, kEventRingSize, sampleStandardEventRing().bytes);
+        bytes.replace(kQebEventOffset, kQebEventSize, sampleQebEventMemory());
+        return bytes;
+    }();
+    return memory;
+}
+
 void ModuleMemories::clearPasswordAndData()
 {
     passwordSet = false;
     password = QByteArrayLiteral("9152");
     configured = false;
-    external.fill('\0', kPhoneBaseOffset);
-    external.replace(kQebEventOffset, kQebEventSize, QByteArray(kQebEventSize, '\0'));
+    // Everything below the phone base; fill() with a size would cut the memory to that size.
+    std::fill_n(external.data(), kPhoneBaseOffset, '\0');
+    // Erased memory reads as 0xFF: the history then shows empty slots, not events of 1976.
+    external.replace(kEventRingOffset, kEventRingSize, QByteArray(kEventRingSize, static_cast<char>(kErasedByte)));
+    external.replace(kQebEventOffset, kQebEventSize, QByteArray(kQebEventSize, static_cast<char>(kErasedByte)));
 }
 
 bool ModuleMemories::load(const QString &directory, QString *error)

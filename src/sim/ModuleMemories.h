@@ -10,7 +10,7 @@ namespace kavdex {
 // The memories of the virtual module. The page commands address one linear memory, page p of
 // size s at p * s, which is also what the external-memory read returns: the configuration
 // sits at 0, the standard event ring at 5120, the phone base at 65536 and the QEB event
-// memory at 131072.
+// memory at 131072. A new module holds the sample events in both event memories.
 struct ModuleMemories {
     static constexpr int kExternalSize = 524288;
     static constexpr int kInternalSize = 1024;
@@ -25,7 +25,7 @@ struct ModuleMemories {
     static constexpr int kCounterCount = 5;
     static constexpr int kFirmwareSize = 30720;
 
-    QByteArray external = QByteArray(kExternalSize, '\0');
+    QByteArray external = initialExternalMemory();
     QByteArray internal = QByteArray(kInternalSize, '\0');
     std::array<quint32, kCounterCount> counters{};
     QByteArray firmware = QByteArray(kFirmwareSize, '\0');  // the installed image
@@ -34,7 +34,9 @@ struct ModuleMemories {
     bool configured = true;
     bool firmwareInstalled = true;
 
-    // Password clearing wipes the password, the configuration and the events.
+    [[nodiscard]] static QByteArray initialExternalMemory();
+
+    // Password clearing wipes the password and the configuration, and erases the events.
     void clearPasswordAndData();
 
     // Keeps the memories in files of a directory across runs. Missing files leave the

@@ -12,7 +12,6 @@ namespace kavdex {
 
 namespace {
 
-constexpr int kRingRecordsWritten = 170;
 constexpr int kQebRecordsWritten = 1500;
 constexpr int kQebVersion = 3;
 constexpr quint32 kSeed = 5219;
@@ -144,9 +143,9 @@ SampleEventRing sampleStandardEventRing()
     SampleEventRing ring;
     ring.bytes = QByteArray(kStandardEventBufferSize, static_cast<char>(kErasedByte));
     std::mt19937 rng(kSeed);
-    for (int n = 0; n < kRingRecordsWritten; ++n)
+    for (int n = 0; n < kSampleRingRecords; ++n)
         writeRingRecord(ring.bytes.data() + qsizetype{n} * kEventRecord40Size, n, rng);
-    ring.writeIndex = kRingRecordsWritten % kEventRingSlots;
+    ring.writeIndex = kSampleRingWriteIndex;
     return ring;
 }
 

@@ -99,6 +99,29 @@ TEST_F(CliAgainstSim, CountersAreWrittenAndPrinted)
     EXPECT_TRUE(output.endsWith("\n0\n4294967295\n0\n7\n65536\n")) << output.right(80).toStdString();
 }
 
+TEST_F(CliAgainstSim, EventsAreSavedAsTheHistoryTextFileOfTheFamily)
+{
+    const auto savedLines = [this](const char *name) {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        EXPECT_TRUE(lines.takeLast().isEmpty());
+        return lines;
+    };
+    ASSERT_EQ(cli({QStringLiteral("read-events"), path("events.txt")}), 0);
+    const QList<QByteArray> ring = savedLines("events.txt");
+    ASSERT_EQ(ring.size(), 6 + 201);
+    EXPECT_EQ(ring[1], "Firmware      : 04.01 f22\r");
+    EXPECT_EQ(ring[2], "Numer seryjny : 0000012345\r");
+    // A framed module reports no write index: row 1 is slot 199, the newest record (slot 169) row 31.
+    EXPECT_TRUE(ring[6 + 31].startsWith("|031 |2024-04-04 16:39:13|")) << ring[37].toStdString();
+
+    ASSERT_EQ(cli({QStringLiteral("--family"), QStringLiteral("4"), QStringLiteral("read-events"), path("qeb.txt")}), 0);
+    const QList<QByteArray> qeb = savedLines("qeb.txt");
+    ASSERT_EQ(qeb.size(), 6 + 24576);
+    EXPECT_TRUE(qeb[6 + 1].startsWith("|1     |2024-03-30 22:15:00|")) << qeb[7].toStdString();
+}
+
 TEST_F(CliAgainstSim, AFailedReadLeavesNoFile)
 {
     // Without --yes nothing happens; with it the configuration is gone and cannot be read.
