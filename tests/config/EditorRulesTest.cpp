@@ -182,6 +182,7 @@ TEST(EditorRules, FamiliesChangeCaptionsLimitsAndLists)
 
     Editor telmo(EditorFamily::Telmo);
     EXPECT_EQ(telmo.model.control(telmo.id("fNFC1")).maxLength, 20);
+    EXPECT_EQ(telmo.model.control(telmo.id("fNFC1")).hint, s("Długość pola: 20"));
     EXPECT_EQ(telmo.text("fSERVER"), s(kTelmoDefaultServer));
     EXPECT_FALSE(telmo.model.control(telmo.id("cbSlow")).visible);
 }
@@ -200,6 +201,7 @@ TEST(Presets, TestAndTargetConfigurations)
     EXPECT_EQ(e.text("AlarmAction", 2, 1), s(""));
     EXPECT_EQ(e.log, (QStringList{s("Konfiguracja DOCELOWA ustawiona!"), s("Konfiguracja testowa ustawiona!")}));
     EXPECT_EQ(focus.count(), 2);
+    EXPECT_EQ(e.stamps, (QList<LogStamp>{LogStamp::Timed, LogStamp::Timed}));
 }
 
 }  // namespace
