@@ -181,7 +181,12 @@ void TForm1::buildPages()
 
 void TForm1::buildEditor()
 {
-    model_.setLog([this](const QString &line) { memo1_->appendPlainText(line); });
+    model_.setLog([this](const QString &line, LogStamp stamp) {
+        if (stamp == LogStamp::Timed)
+            log(line);
+        else
+            memo1_->appendPlainText(line);
+    });
     connect(&model_, &EditorModel::pageRequested, this, &TForm1::showPageAndFocus);
     connect(&model_, &EditorModel::focusRequested, this, &TForm1::focusControl);
     binding_ = new EditorBinding(model_, this);

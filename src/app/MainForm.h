@@ -6,6 +6,7 @@
 #include "base/SettingsFile.h"
 #include "config/EditorModel.h"
 #include "link/LinkAction.h"
+#include "link/TransferJob.h"
 #include "tools/CaptionTable.h"
 
 #include <QHash>
@@ -188,6 +189,7 @@ private:
 
     EditorModel model_;
     ConfigDocument document_;
+    TransferJob job_;
     EditorBinding *binding_ = nullptr;
     QHash<QString, QScrollArea *> areas_;
     QTabWidget *pages_ = nullptr;

@@ -78,6 +78,15 @@ bool TForm1::runLink(LinkAction action, int length)
         return linkRunner_(action, length);
     if (!commForm_)
         return false;
+    ConfigImage &image = document_.image();
+    QByteArray &phoneBase = document_.phoneBase();
+    job_.image = std::span<char>(image.data(), static_cast<size_t>(image.size()));
+    job_.phoneBase = std::span<char>(phoneBase.data(), static_cast<size_t>(phoneBase.size()));
+    job_.blockSize = length;
+    job_.verify = model_.checked(model_.byName(QStringLiteral("cbVerify")));
+    job_.qebMode = qebMode_;
+    job_.stopRequested = false;
+    commForm_->setJob(&job_);
     commForm_->setPortName(comPortName_);
     commForm_->setReverseReset(reverseReset_);
     return commForm_->DoAction(action, 0);
