@@ -46,6 +46,13 @@ TEST(EditorRules, ActionCellClicksCycleThroughTheList)
     EXPECT_EQ(e.model.control(e.model.byName(cell)).colour, ControlColour::White);
     e.model.userClick(s("ReturnAction_1_2"));  // "X" is not in the list
     EXPECT_EQ(e.text("ReturnAction", 1, 2), s("X"));
+    e.model.userClick(s("ReturnAction_1_1"));  // disabled
+    EXPECT_EQ(e.text("ReturnAction", 1, 1), s("X"));
+    e.model.setText(e.id("AlarmAction", 6, 3), s("SMS!"));
+    e.model.userClick(s("AlarmAction_6_3"));
+    EXPECT_EQ(e.text("AlarmAction", 6, 3), s("SMS!"));
+    e.build();
+    EXPECT_EQ(e.byte(440 + 24 + 2), 0);
 }
 
 TEST(EditorRules, OutputModeChangeRebuildsTheParameterList)
@@ -135,6 +142,14 @@ TEST(EditorRules, ManyRowButtons)
     m.userClick(s("Image13"));  // return slot 3
     EXPECT_EQ(e.text("ReturnAction", 15, 3), s("SMS"));
     EXPECT_EQ(e.text("ReturnAction", 1, 3), s("X"));
+
+    m.userClick(s("Image9"));  // alarm slot 2 follows input 1
+    EXPECT_EQ(e.text("AlarmAction", 1, 2), s("SMS"));
+    EXPECT_EQ(e.text("AlarmAction", 15, 2), s("SMS"));
+
+    m.userClick(s("setStatus"));  // the opposite of input 2's box, inputs 1..15
+    EXPECT_TRUE(m.checked(e.id("InputStatus", 1)));
+    EXPECT_TRUE(m.checked(e.id("InputStatus", 15)));
 
     m.setText(e.id("AlarmPhone", 1), s("+48111"));
     m.userClick(s("AlaramPhoneRepeat"));
