@@ -1,6 +1,7 @@
 // kavdex-sim: a virtual module on a pseudo-terminal, for trying the program without a device.
 
 #include "base/TickClock.h"
+#include "sim/LoaderOptions.h"
 #include "sim/PtyServer.h"
 #include "sim/VirtualModule.h"
 
@@ -35,8 +36,10 @@ void printUsage(std::FILE *to)
 {
     std::fputs("Użycie: kavdex-sim [--link ŚCIEŻKA]\n"
                "Udostępnia moduł wirtualny na pseudoterminalu i wypisuje jego ścieżkę;\n"
-               "z --link ŚCIEŻKA tworzy też dowiązanie symboliczne do niego.\n",
+               "z --link ŚCIEŻKA tworzy też dowiązanie symboliczne do niego.\n"
+               "\nPrzełączniki modułu:\n",
                to);
+    std::fputs(qPrintable(kavdex::loaderOptionsUsage()), to);
 }
 
 // A link left by an earlier run is replaced; anything else at that path is kept.
@@ -76,6 +79,7 @@ int main(int argc, char *argv[])
         args << QString::fromLocal8Bit(argv[i]);
 
     QString linkPath;
+    kavdex::LoaderSettings loader;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--help") || args[i] == QLatin1String("-h")) {
             printUsage(stdout);
@@ -85,11 +89,14 @@ int main(int argc, char *argv[])
             linkPath = args[++i];
             continue;
         }
+        if (kavdex::takeLoaderOption(args, &i, &loader) == kavdex::OptionMatch::Taken)
+            continue;
         printUsage(stderr);
         return 2;
     }
 
     kavdex::VirtualModule module;
+    module.setLoaderSettings(loader);
     kavdex::SteadyClock clock;
     kavdex::PtyServer server(module, clock);
     QString error;
