@@ -9,15 +9,19 @@ namespace {
 constexpr const char *kCodepage = "windows-1250";
 }
 
+// Opening a converter costs far more than converting a field, so each thread
+// keeps one of each; a single-byte code page leaves no state between calls.
 QString fromCp1250(QByteArrayView bytes)
 {
-    QStringDecoder decoder(kCodepage);
+    thread_local QStringDecoder decoder(kCodepage);
+    decoder.resetState();
     return decoder.decode(bytes);
 }
 
 QByteArray toCp1250(const QString &text)
 {
-    QStringEncoder encoder(kCodepage);
+    thread_local QStringEncoder encoder(kCodepage);
+    encoder.resetState();
     return encoder.encode(text);
 }
 

@@ -207,8 +207,12 @@ PrivateProfile::Section &PrivateProfile::sectionForWrite(const QString &name)
     return sections_.back();
 }
 
-void PrivateProfile::writeString(const QString &section, const QString &key, const QString &value)
+void PrivateProfile::writeString(const QString &section, const QString &key, const QString &text)
 {
+    // A line break in a value would end its line and let the rest pose as
+    // further keys or sections.
+    QString value = text;
+    value.replace(u'\r', u' ').replace(u'\n', u' ');
     Section &s = sectionForWrite(section);
     const auto it = s.keyIndex.constFind(fold(key));
     if (it != s.keyIndex.constEnd()) {

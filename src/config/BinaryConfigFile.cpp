@@ -1,5 +1,7 @@
 #include "config/BinaryConfigFile.h"
 
+#include "config/ShowImage.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +20,8 @@ const QString kReadErrorPrefix = QStringLiteral("Błąd otwarcia pliku ");
 const QString kReadErrorSuffix = QStringLiteral("!");
 const QString kWriteErrorPrefix = QStringLiteral("Błąd zapisu pliku ");
 }  // namespace texts
+
+const QString kBinaryMark = QStringLiteral("BCFG");
 
 using namespace binary_config;
 
@@ -119,6 +123,34 @@ BinaryConfigReadResult BinaryConfigFile::read(const QString &path)
     if (bytes.size() != size)
         return failure(Outcome::ReadError, readErrorText(path));
     return decode(bytes, path);
+}
+
+BinaryConfigReadResult BinaryConfigFile::open(const QString &path, ConfigImage &image, EditorModel &model,
+                                              ConfigSnapshot &snapshot)
+{
+    BinaryConfigReadResult result = read(path);
+    if (result.outcome != BinaryConfigReadResult::Outcome::Loaded &&
+        result.outcome != BinaryConfigReadResult::Outcome::BadSum)
+        return result;
+    image.setBytes(0, result.imageBytes);
+    if (!result.loaded())
+        return result;
+    showImage(model, image);
+    snapshot.take(image);
+    if (result.hasHistory())
+        image.setBytes(0, result.history);
+    return result;
+}
+
+bool BinaryConfigFile::opensAsBinary(const QString &fileName)
+{
+    return fileName.toUpper().contains(kBinaryMark);
+}
+
+bool BinaryConfigFile::savesAsBinary(const QString &fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot >= 0 && fileName.mid(dot + 1).toUpper() == kBinaryMark;
 }
 
 BinaryConfigWriteResult BinaryConfigFile::write(const QString &path, QByteArrayView image)

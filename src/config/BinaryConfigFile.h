@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/ConfigImage.h"
 #include "config/FileNotice.h"
 
 #include <QByteArray>
@@ -9,6 +10,8 @@
 #include <optional>
 
 namespace kavdex {
+
+class EditorModel;
 
 // The .bCFG file: the 5120 image bytes, optionally followed by 8000 bytes of
 // event history, then a 0 byte and the 16-bit sum of everything before it
@@ -67,6 +70,20 @@ public:
 
     // Replaces the file atomically: on failure the old file stays whole.
     [[nodiscard]] static BinaryConfigWriteResult write(const QString &path, QByteArrayView image);
+
+    // The open action's binary branch: the file's bytes go into the buffer
+    // (also when the sum fails; the editor and the snapshot then stay as they
+    // are); when the sum matches, ShowImage runs and the snapshot is taken, and
+    // only then is a combined file's history copied to the start of the buffer,
+    // where the history window reads it. The caption and the boxes are the
+    // caller's.
+    [[nodiscard]] static BinaryConfigReadResult open(const QString &path, ConfigImage &image, EditorModel &model,
+                                                     ConfigSnapshot &snapshot);
+
+    // Opening looks for "BCFG" anywhere in the upper-cased file name; saving
+    // writes binary only for the extension ".BCFG" (any case).
+    [[nodiscard]] static bool opensAsBinary(const QString &fileName);
+    [[nodiscard]] static bool savesAsBinary(const QString &fileName);
 
     [[nodiscard]] static QString readErrorText(const QString &path);
     [[nodiscard]] static QString writeErrorText(const QString &path);

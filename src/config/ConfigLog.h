@@ -6,8 +6,14 @@
 
 namespace kavdex {
 
-// Receives service-log lines from the configuration logic; the main window
-// adds them to its log with the time prefix.
-using ConfigLog = std::function<void(const QString &line)>;
+// How the main window adds a line to its service log: with the "hh:nn:ss "
+// prefix, or as it stands (the schedule lines of BuildImage and ShowImage).
+enum class LogStamp {
+    Timed,
+    Plain,
+};
+
+// Receives service-log lines from the configuration logic.
+using ConfigLog = std::function<void(const QString &line, LogStamp stamp)>;
 
 }  // namespace kavdex

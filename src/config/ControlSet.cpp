@@ -7,7 +7,7 @@ namespace kavdex {
 int ControlSet::add(const QString &base, const Control &proto, int rows, int cols)
 {
     const int first = size();
-    arrays_.insert(base, ArrayInfo{first, rows, cols});
+    arrays_.insert(base, ArrayRef{first, rows, cols});
     const int rowCount = std::max(rows, 1);
     const int colCount = std::max(cols, 1);
     for (int r = 1; r <= rowCount; ++r) {
@@ -25,21 +25,24 @@ int ControlSet::add(const QString &base, const Control &proto, int rows, int col
     return first;
 }
 
+int ControlSet::ArrayRef::operator()(int row, int col) const
+{
+    if (first < 0)
+        return -1;
+    if (rows == 0)
+        return (row == 0 && col == 0) ? first : -1;
+    if (row < 1 || row > rows)
+        return -1;
+    if (cols == 0)
+        return col == 0 ? first + row - 1 : -1;
+    if (col < 1 || col > cols)
+        return -1;
+    return first + (row - 1) * cols + col - 1;
+}
+
 int ControlSet::id(const QString &base, int row, int col) const
 {
-    const auto it = arrays_.constFind(base);
-    if (it == arrays_.cend())
-        return -1;
-    const ArrayInfo &info = *it;
-    if (info.rows == 0)
-        return (row == 0 && col == 0) ? info.first : -1;
-    if (row < 1 || row > info.rows)
-        return -1;
-    if (info.cols == 0)
-        return col == 0 ? info.first + row - 1 : -1;
-    if (col < 1 || col > info.cols)
-        return -1;
-    return info.first + (row - 1) * info.cols + col - 1;
+    return array(base)(row, col);
 }
 
 }  // namespace kavdex

@@ -13,6 +13,15 @@ namespace kavdex {
 // base name and row/column (counted from 1).
 class ControlSet {
 public:
+    // An array's ids without a name lookup per control.
+    struct ArrayRef {
+        int first = -1;
+        int rows = 0;
+        int cols = 0;
+        // -1 outside the array.
+        [[nodiscard]] int operator()(int row = 0, int col = 0) const;
+    };
+
     // Adds a fixed control, or rows × cols controls named base_row[_col]
     // (cols 0: one column without a column suffix), all copied from `proto`.
     // Returns the id of the first one.
@@ -25,17 +34,12 @@ public:
 
     // -1 when there is no such control.
     [[nodiscard]] int id(const QString &base, int row = 0, int col = 0) const;
+    [[nodiscard]] ArrayRef array(const QString &base) const { return arrays_.value(base); }
     [[nodiscard]] int byName(const QString &objectName) const { return names_.value(objectName, -1); }
-    [[nodiscard]] int rows(const QString &base) const { return arrays_.value(base).rows; }
 
 private:
-    struct ArrayInfo {
-        int first = -1;
-        int rows = 0;
-        int cols = 0;
-    };
     std::vector<Control> controls_;
-    QHash<QString, ArrayInfo> arrays_;
+    QHash<QString, ArrayRef> arrays_;
     QHash<QString, int> names_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "config/ControlTable.h"
 #include "config/EditorRules.h"
+#include "config/ValueLists.h"
 
 #include <algorithm>
 
@@ -118,21 +119,28 @@ void EditorModel::setLines(int id, const QStringList &lines)
     changed(id);
 }
 
-#define KAVDEX_SET_STATE(member, value)                   \
-    if (!controls_.valid(id) || controls_.at(id).member == (value)) \
-        return;                                           \
-    mutableControl(id).member = (value);                  \
+template <typename T>
+void EditorModel::setState(int id, T Control::*member, const T &value)
+{
+    if (!controls_.valid(id) || controls_.at(id).*member == value)
+        return;
+    mutableControl(id).*member = value;
     Q_EMIT controlChanged(id);
+}
 
-void EditorModel::setEnabled(int id, bool enabled) { KAVDEX_SET_STATE(enabled, enabled) }
-void EditorModel::setVisible(int id, bool visible) { KAVDEX_SET_STATE(visible, visible) }
-void EditorModel::setCaption(int id, const QString &caption) { KAVDEX_SET_STATE(caption, caption) }
-void EditorModel::setColour(int id, ControlColour colour) { KAVDEX_SET_STATE(colour, colour) }
-void EditorModel::setMaxLength(int id, int maxLength) { KAVDEX_SET_STATE(maxLength, maxLength) }
-void EditorModel::setWidth(int id, int width) { KAVDEX_SET_STATE(width, width) }
-void EditorModel::setImageIndex(int id, int imageIndex) { KAVDEX_SET_STATE(imageIndex, imageIndex) }
+void EditorModel::setEnabled(int id, bool enabled) { setState(id, &Control::enabled, enabled); }
+void EditorModel::setVisible(int id, bool visible) { setState(id, &Control::visible, visible); }
+void EditorModel::setCaption(int id, const QString &caption) { setState(id, &Control::caption, caption); }
+void EditorModel::setColour(int id, ControlColour colour) { setState(id, &Control::colour, colour); }
+void EditorModel::setWidth(int id, int width) { setState(id, &Control::width, width); }
+void EditorModel::setImageIndex(int id, int imageIndex) { setState(id, &Control::imageIndex, imageIndex); }
 
-#undef KAVDEX_SET_STATE
+void EditorModel::setMaxLength(int id, int maxLength)
+{
+    setState(id, &Control::maxLength, maxLength);
+    if (controls_.valid(id))
+        setState(id, &Control::hint, maxLength > 0 ? lengthHint(maxLength) : QString());
+}
 
 void EditorModel::userClick(const QString &objectName)
 {
@@ -174,10 +182,10 @@ void EditorModel::userHoverGprsObject(bool inside)
     setColour(id(QStringLiteral("fOBJECT")), inside ? ControlColour::Red : ControlColour::Default);
 }
 
-void EditorModel::log(const QString &line) const
+void EditorModel::log(const QString &line, LogStamp stamp) const
 {
     if (log_)
-        log_(line);
+        log_(line, stamp);
 }
 
 void EditorModel::addRule(int id, Rule rule)

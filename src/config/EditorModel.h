@@ -27,6 +27,8 @@ public:
     // counted from 1 ("AlarmAction", 3, 2); -1 when there is none.
     [[nodiscard]] int byName(const QString &objectName) const { return controls_.byName(objectName); }
     [[nodiscard]] int id(const QString &base, int row = 0, int col = 0) const { return controls_.id(base, row, col); }
+    // Resolves an array once for many ids: array("SchDay")(row, col).
+    [[nodiscard]] ControlSet::ArrayRef array(const QString &base) const { return controls_.array(base); }
 
     [[nodiscard]] QString text(int id) const { return control(id).text; }
     [[nodiscard]] bool checked(int id) const { return control(id).checked; }
@@ -53,6 +55,7 @@ public:
     void setVisible(int id, bool visible);
     void setCaption(int id, const QString &caption);
     void setColour(int id, ControlColour colour);
+    // Also sets the length hint.
     void setMaxLength(int id, int maxLength);
     void setWidth(int id, int width);
     void setImageIndex(int id, int imageIndex);
@@ -74,7 +77,7 @@ public:
     void setConfigName(const QString &name) { configName_ = name; }
 
     void setLog(ConfigLog log) { log_ = std::move(log); }
-    void log(const QString &line) const;
+    void log(const QString &line, LogStamp stamp = LogStamp::Timed) const;
 
     using Rule = std::function<void(EditorModel &model, int id)>;
     // Runs `rule` after every change of the control `id`.
@@ -90,6 +93,9 @@ Q_SIGNALS:
 
 private:
     Control &mutableControl(int id) { return controls_.at(id); }
+    // Display states: reported, but no rule depends on them.
+    template <typename T>
+    void setState(int id, T Control::*member, const T &value);
     void changed(int id);
 
     ControlSet controls_;

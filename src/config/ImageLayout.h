@@ -40,7 +40,6 @@ enum class FieldFamilies {
 struct ImageField {
     FieldCodec codec;
     const char *control;  // editor control, or array base name
-    const char *key;      // name of the value in the text configuration file
     int offset;
     int width = 1;        // Text: field width
     int scale = 1;        // Index: multiplier; Bit codecs: bit number; Constant: value

@@ -42,6 +42,48 @@ bool numberPiece(const QString &text, int &value)
     return true;
 }
 
+// The schedule arrays, resolved once per pass over the rows.
+struct RowIds {
+    explicit RowIds(const EditorModel &m)
+        : mode(m.array(str("SchMode"))), day(m.array(str("SchDay"))), date(m.array(str("SchDate"))),
+          start(m.array(str("SchTime1"))), end(m.array(str("SchTime2"))), action(m.array(str("SchAction")))
+    {
+    }
+    ControlSet::ArrayRef mode, day, date, start, end, action;
+};
+
+ScheduleRow readRow(const EditorModel &m, const RowIds &ids, int r)
+{
+    ScheduleRow row;
+    row.weekly = m.checked(ids.mode(r));
+    for (int d = 1; d <= kWeekDays; ++d)
+        row.days[static_cast<size_t>(d - 1)] = m.checked(ids.day(r, d));
+    row.date = m.text(ids.date(r));
+    row.start = m.text(ids.start(r));
+    row.end = m.text(ids.end(r));
+    row.action = m.itemIndex(ids.action(r));
+    return row;
+}
+
+void setMode(EditorModel &m, const RowIds &ids, int r, bool weekly)
+{
+    m.setVisible(ids.date(r), !weekly);
+    for (int d = 1; d <= kWeekDays; ++d)
+        m.setVisible(ids.day(r, d), weekly);
+    m.setChecked(ids.mode(r), weekly);
+}
+
+void writeRow(EditorModel &m, const RowIds &ids, int r, const ScheduleRow &row)
+{
+    for (int d = 1; d <= kWeekDays; ++d)
+        m.setChecked(ids.day(r, d), row.days[static_cast<size_t>(d - 1)]);
+    m.setText(ids.date(r), row.date);
+    m.setText(ids.start(r), row.start);
+    m.setText(ids.end(r), row.end);
+    m.setItemIndex(ids.action(r), row.action);
+    setMode(m, ids, r, row.weekly);
+}
+
 }  // namespace
 
 bool isValidScheduleDate(const QString &text)
@@ -118,34 +160,17 @@ ScheduleRow decodeSchedule(QByteArrayView record)
 
 ScheduleRow scheduleRow(const EditorModel &m, int r)
 {
-    ScheduleRow row;
-    row.weekly = m.checked(m.id(str("SchMode"), r));
-    for (int d = 1; d <= kWeekDays; ++d)
-        row.days[static_cast<size_t>(d - 1)] = m.checked(m.id(str("SchDay"), r, d));
-    row.date = m.text(m.id(str("SchDate"), r));
-    row.start = m.text(m.id(str("SchTime1"), r));
-    row.end = m.text(m.id(str("SchTime2"), r));
-    row.action = m.itemIndex(m.id(str("SchAction"), r));
-    return row;
+    return readRow(m, RowIds(m), r);
 }
 
 void setScheduleRow(EditorModel &m, int r, const ScheduleRow &row)
 {
-    for (int d = 1; d <= kWeekDays; ++d)
-        m.setChecked(m.id(str("SchDay"), r, d), row.days[static_cast<size_t>(d - 1)]);
-    m.setText(m.id(str("SchDate"), r), row.date);
-    m.setText(m.id(str("SchTime1"), r), row.start);
-    m.setText(m.id(str("SchTime2"), r), row.end);
-    m.setItemIndex(m.id(str("SchAction"), r), row.action);
-    setScheduleMode(m, r, row.weekly);
+    writeRow(m, RowIds(m), r, row);
 }
 
 void setScheduleMode(EditorModel &m, int r, bool weekly)
 {
-    m.setVisible(m.id(str("SchDate"), r), !weekly);
-    for (int d = 1; d <= kWeekDays; ++d)
-        m.setVisible(m.id(str("SchDay"), r, d), weekly);
-    m.setChecked(m.id(str("SchMode"), r), weekly);
+    setMode(m, RowIds(m), r, weekly);
 }
 
 void switchScheduleRow(EditorModel &m, int r, bool weekly)
@@ -156,40 +181,43 @@ void switchScheduleRow(EditorModel &m, int r, bool weekly)
 
 void checkSchedules(EditorModel &m)
 {
+    const RowIds ids(m);
     for (int r = 1; r <= kScheduleCount; ++r) {
-        ScheduleRow row = scheduleRow(m, r);
+        ScheduleRow row = readRow(m, ids, r);
         checkScheduleRow(row);
-        m.setText(m.id(str("SchDate"), r), row.date);
-        m.setText(m.id(str("SchTime1"), r), row.start);
-        m.setText(m.id(str("SchTime2"), r), row.end);
-        m.setItemIndex(m.id(str("SchAction"), r), row.action);
+        m.setText(ids.date(r), row.date);
+        m.setText(ids.start(r), row.start);
+        m.setText(ids.end(r), row.end);
+        m.setItemIndex(ids.action(r), row.action);
     }
 }
 
 void writeSchedules(EditorModel &m, ConfigImage &image)
 {
+    const RowIds ids(m);
     for (int r = 1; r <= kScheduleCount; ++r) {
-        const ScheduleRow row = scheduleRow(m, r);
+        const ScheduleRow row = readRow(m, ids, r);
         const QByteArray record = encodeSchedule(row);
         image.setBytes(kScheduleOffset + (r - 1) * kScheduleRecordSize, record);
-        m.log(QLatin1Char('<') + QString::number(static_cast<quint8>(record[0])) + QLatin1Char('>'));
-        m.log(QLatin1Char('[') + row.start + QLatin1Char(']'));
+        m.log(QLatin1Char('<') + QString::number(static_cast<quint8>(record[0])) + QLatin1Char('>'), LogStamp::Plain);
+        m.log(QLatin1Char('[') + row.start + QLatin1Char(']'), LogStamp::Plain);
     }
     image.setBytes(kScheduleTrailerOffset, QByteArray(kScheduleRecordSize, '\0'));
 }
 
 void showSchedules(EditorModel &m, const ConfigImage &image)
 {
+    const RowIds ids(m);
     for (int r = 1; r <= kScheduleCount; ++r) {
         const int offset = kScheduleOffset + (r - 1) * kScheduleRecordSize;
         const ScheduleRow row = decodeSchedule(QByteArrayView(image.data() + offset, kScheduleRecordSize));
-        m.log(QLatin1Char('[') + QString::number(image.byte(offset)) + QLatin1Char(']'));
+        m.log(QLatin1Char('[') + QString::number(image.byte(offset)) + QLatin1Char(']'), LogStamp::Plain);
         if (!row.weekly)
-            m.log(row.date);
+            m.log(row.date, LogStamp::Plain);
         ScheduleRow shown = row;
         if (row.weekly)  // the date field keeps its text in weekly mode
-            shown.date = m.text(m.id(str("SchDate"), r));
-        setScheduleRow(m, r, shown);
+            shown.date = m.text(ids.date(r));
+        writeRow(m, ids, r, shown);
     }
 }
 

@@ -32,6 +32,8 @@ public:
                 SessionMemory &memory);
 
     [[nodiscard]] LinkPrimitives &primitives() { return link_; }
+    // The buffers and values the transfers work on; the caller keeps it alive for the session.
+    void setJob(TransferJob *job) { context_.job = job; }
 
     // Returns the session's result: 1 success, 0 failure.
     int talkToDevice(LinkAction action);

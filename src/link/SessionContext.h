@@ -11,6 +11,7 @@ namespace kavdex {
 
 class LinkPrimitives;
 class SessionView;
+struct TransferJob;
 
 // The device password before the user gives one.
 inline constexpr char kDefaultDevicePassword[] = "9152";
@@ -35,6 +36,7 @@ struct SessionContext {
     quint8 requestToken = 0;  // token of the last request sent
     bool stop = false;
     bool firmwareUploaded = false;
+    TransferJob *job = nullptr;  // the buffers and values of the transfer, from the starting window
 
     [[nodiscard]] ErrorLineContext errorContext() const;
     void info(const QString &label, const QString &value) { log.DisplayInfo(label, value); }

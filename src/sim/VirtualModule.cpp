@@ -4,7 +4,60 @@
 
 namespace kavdex {
 
-VirtualModule::VirtualModule(VirtualModuleSettings settings) : settings_(settings) {}
+namespace {
+
+constexpr int kBitsPerByte = 10;
+// The reset command follows at least this much silence on the line.
+constexpr qint64 kResetPauseMs = 10;
+
+char flag(bool on) { return on ? 'V' : 'I'; }
+
+}  // namespace
+
+VirtualModule::VirtualModule(VirtualModuleSettings settings) : settings_(settings) { memoriesFromIdentity(); }
+
+void VirtualModule::memoriesFromIdentity()
+{
+    const ModuleIdentity &identity = loaderSettings_.identity;
+    memories_.firmwareInstalled = identity.firmwarePresent == 'V';
+    memories_.configured = identity.configurationPresent == 'V';
+    memories_.passwordSet = identity.passwordSet == 'V';
+    memories_.password = identity.password.left(4).leftJustified(4, '\0');
+}
+
+void VirtualModule::identityFromMemories()
+{
+    ModuleIdentity &identity = loaderSettings_.identity;
+    identity.firmwarePresent = flag(memories_.firmwareInstalled);
+    identity.configurationPresent = flag(memories_.configured);
+    identity.passwordSet = flag(memories_.passwordSet);
+    identity.password = memories_.password;
+}
+
+TransferSwitches VirtualModule::transferSwitches() const
+{
+    const std::lock_guard lock(mutex_);
+    return switches_;
+}
+
+void VirtualModule::setTransferSwitches(const TransferSwitches &switches)
+{
+    const std::lock_guard lock(mutex_);
+    switches_ = switches;
+}
+
+ModuleMemories VirtualModule::memories() const
+{
+    const std::lock_guard lock(mutex_);
+    return memories_;
+}
+
+void VirtualModule::setMemories(const ModuleMemories &memories)
+{
+    const std::lock_guard lock(mutex_);
+    memories_ = memories;
+    identityFromMemories();
+}
 
 VirtualModuleSettings VirtualModule::settings() const
 {
@@ -28,6 +81,7 @@ void VirtualModule::setLoaderSettings(const LoaderSettings &settings)
 {
     const std::lock_guard lock(mutex_);
     loaderSettings_ = settings;
+    memoriesFromIdentity();
     loader_.resetFaultCounters();
 }
 
@@ -59,14 +113,66 @@ void VirtualModule::feedByte(char byte, qint64 nowMs)
 {
     if (heldInReset_)
         return;
-    if (previous_ == 'Z' && byte == '\r') {
+    // Inside an exchange the two bytes may be data; the session's reset comes after a pause.
+    if (previous_ == 'Z' && byte == '\r' && (!transfers_.insideExchange() || quietBeforeZ_)) {
         restart(nowMs);
         return;
     }
+    quietBeforeZ_ = byte == 'Z' && nowMs - lastByteMs_ >= kResetPauseMs;
+    lastByteMs_ = nowMs;
     previous_ = byte;
+    ++bytesSinceAnswer_;
+    // The firmware, and the loader while an upload runs, are the transfers' business.
+    if (loader_.inFirmware() || transfers_.busyInLoader()) {
+        feedTransfers(byte, nowMs);
+        return;
+    }
     QByteArray answer = loader_.feed(byte, loaderSettings_);
+    if (loader_.inFirmware()) {
+        transfers_.enterFirmware(loaderSettings_.identity.firmwareProtocol == '1');
+        sendAnswer(std::move(answer), nowMs);
+        // A firmware left alone opens its counter service.
+        announceDueMs_ = output_.back().dueMs + ByteStreamPeer::kServiceAnnounceMs;
+        announcePending_ = true;
+        output_.push_back(Pending{announceDueMs_, QByteArray(1, ByteStreamPeer::kServiceAnnouncement), true});
+        return;
+    }
     if (!answer.isEmpty())
-        queue(nowMs + loaderSettings_.answerDelayMs, std::move(answer));
+        sendAnswer(std::move(answer), nowMs);
+    else
+        feedTransfers(byte, nowMs);
+}
+
+void VirtualModule::feedTransfers(char byte, qint64 nowMs)
+{
+    if (announcePending_ && loader_.inFirmware()) {
+        // Spoken to before it announced itself, the firmware keeps to its transfer commands.
+        announcePending_ = false;
+        if (nowMs >= announceDueMs_)
+            transfers_.announceService();
+        else
+            std::erase_if(output_, [](const Pending &pending) { return pending.announcement; });
+    }
+    const bool flags[3] = {memories_.firmwareInstalled, memories_.configured, memories_.passwordSet};
+    QByteArray reply = transfers_.feed(byte);
+    if (flags[0] != memories_.firmwareInstalled || flags[1] != memories_.configured
+        || flags[2] != memories_.passwordSet)
+        identityFromMemories();
+    if (!reply.isEmpty())
+        sendAnswer(std::move(reply), nowMs);
+}
+
+void VirtualModule::sendAnswer(QByteArray bytes, qint64 nowMs)
+{
+    qint64 due = nowMs + loaderSettings_.answerDelayMs;
+    if (switches_.baud > 0) {
+        // At a set speed the request and its answer take their time on the wire, one after another.
+        const qint64 wireUs = (bytesSinceAnswer_ + bytes.size()) * kBitsPerByte * 1000000 / switches_.baud;
+        lineFreeUs_ = std::max(lineFreeUs_, due * 1000) + wireUs;
+        due = (lineFreeUs_ + 999) / 1000;
+    }
+    bytesSinceAnswer_ = 0;
+    queue(due, std::move(bytes));
 }
 
 void VirtualModule::setResetLine(bool asserted, qint64 nowMs)
@@ -85,6 +191,9 @@ void VirtualModule::restart(qint64 nowMs)
 {
     previous_ = 0;
     output_.clear();
+    bytesSinceAnswer_ = 0;
+    announcePending_ = false;
+    transfers_.enterLoader(loaderSettings_.identity.dialect == LoaderDialect::Framed);
     QByteArray boot = loader_.restart(loaderSettings_);
     if (!boot.isEmpty())
         queue(nowMs + settings_.bootDelayMs, std::move(boot));

@@ -2,6 +2,9 @@
 
 #include "sim/LoaderSettings.h"
 #include "sim/ModuleLoader.h"
+#include "sim/ModuleMemories.h"
+#include "sim/ModuleTransfers.h"
+#include "sim/TransferSwitches.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -30,6 +33,12 @@ public:
     // Who the loader says the module is, and the faults it shows.
     [[nodiscard]] LoaderSettings loaderSettings() const;
     void setLoaderSettings(const LoaderSettings &settings);
+    // Faults and pacing of the transfers.
+    [[nodiscard]] TransferSwitches transferSwitches() const;
+    void setTransferSwitches(const TransferSwitches &switches);
+    // The module's memories; the flags of the loader's identity follow them.
+    [[nodiscard]] ModuleMemories memories() const;
+    void setMemories(const ModuleMemories &memories);
 
     // Exclusive use, as a real line gives it: false while another port is attached.
     [[nodiscard]] bool attach();
@@ -55,11 +64,16 @@ private:
     struct Pending {
         qint64 dueMs;
         QByteArray bytes;
+        bool announcement = false;  // dropped when the program speaks first
     };
 
     void restart(qint64 nowMs);
     void queue(qint64 dueMs, QByteArray bytes);
     void feedByte(char byte, qint64 nowMs);
+    void feedTransfers(char byte, qint64 nowMs);
+    void sendAnswer(QByteArray bytes, qint64 nowMs);
+    void memoriesFromIdentity();
+    void identityFromMemories();
 
     mutable std::mutex mutex_;
     VirtualModuleSettings settings_;
@@ -69,6 +83,15 @@ private:
     std::deque<Pending> output_;
     LoaderSettings loaderSettings_;
     ModuleLoader loader_;
+    TransferSwitches switches_;
+    ModuleMemories memories_;
+    ModuleTransfers transfers_{memories_, switches_};
+    qint64 bytesSinceAnswer_ = 0;
+    qint64 lineFreeUs_ = 0;
+    qint64 lastByteMs_ = 0;
+    bool quietBeforeZ_ = false;
+    bool announcePending_ = false;
+    qint64 announceDueMs_ = 0;
 };
 
 }  // namespace kavdex

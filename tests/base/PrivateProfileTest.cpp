@@ -46,6 +46,14 @@ TEST(PrivateProfile, WritesUpdateInPlaceAppendToSectionAndKeepTheRest)
               crlf("; kept comment\n[ONE]\nA=1\nB=20\nC=3\n\n[TWO]\nX=old\nY=1\n[THREE]\nK=-4\n"));
 }
 
+TEST(PrivateProfile, LineBreaksInAValueCannotAddKeysOrSections)
+{
+    auto profile = PrivateProfile::fromBytes(crlf("[S]\nA=1\n"));
+    profile.writeString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("x\r\n[T]\nB=2"));
+    EXPECT_EQ(profile.toBytes(), crlf("[S]\nA=x  [T] B=2\n"));
+    EXPECT_FALSE(profile.hasSection(QStringLiteral("T")));
+}
+
 TEST(PrivateProfile, TextIsWindows1250)
 {
     auto profile = PrivateProfile::fromBytes(QByteArray("[S]\nt=\xA3\xF3\x64\xBF\r\n"));

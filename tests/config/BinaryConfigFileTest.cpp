@@ -1,3 +1,5 @@
+#include "TextConfigTestSupport.h"
+
 #include "config/BinaryConfigFile.h"
 
 #include <QDir>
@@ -197,6 +199,90 @@ TEST_F(BinaryConfigFileTest, RewriteReplacesTheWholeOldFile)
     QFile back(file);
     ASSERT_TRUE(back.open(QIODevice::ReadOnly));
     EXPECT_EQ(back.readAll(), BinaryConfigFile::encode(patternImage()));
+}
+
+// ---------------------------------------------------------------------------
+// The open action's binary branch on the editor, the buffer and the snapshot.
+
+class BinaryConfigOpen : public BinaryConfigFileTest {
+protected:
+    BinaryConfigOpen()
+    {
+        saved.model.setText(saved.id("fPIN"), QStringLiteral("4321"));
+        saved.model.setText(saved.id("fOBJECT_NAME"), kavdex::filetest::s("Kościół"));
+        savedImage = saved.image();
+        // Something else in the buffer beyond the image, as after a history read.
+        image.setBytes(bc::kImageSize, QByteArray(100, '\x77'));
+        snapshot.take(image);
+    }
+
+    kavdex::filetest::NewEditor saved;
+    QByteArray savedImage;
+    kavdex::filetest::NewEditor editor;
+    ConfigImage image;
+    ConfigSnapshot snapshot;
+};
+
+TEST_F(BinaryConfigOpen, MatchingSumShowsTheImageAndTakesTheSnapshot)
+{
+    const QString file = store(QStringLiteral("ok.bCFG"), BinaryConfigFile::encode(savedImage));
+    ASSERT_TRUE(BinaryConfigFile::open(file, image, editor.model, snapshot).loaded());
+    EXPECT_EQ(editor.text("fPIN"), QStringLiteral("4321"));
+    EXPECT_EQ(editor.text("fOBJECT_NAME"), kavdex::filetest::s("Kościół"));
+    EXPECT_EQ(image.configBytes(), savedImage);
+    EXPECT_EQ(snapshot.bytes(), savedImage);
+    EXPECT_EQ(image.byte(bc::kImageSize), 0x77);  // beyond the file's bytes the buffer keeps what it held
+}
+
+TEST_F(BinaryConfigOpen, CombinedFileLeavesTheHistoryAtTheStartOfTheBuffer)
+{
+    const QByteArray history(bc::kHistorySize, '\x42');
+    const QString file = store(QStringLiteral("both.bCFG"), BinaryConfigFile::encode(savedImage, history));
+    ASSERT_TRUE(BinaryConfigFile::open(file, image, editor.model, snapshot).hasHistory());
+    EXPECT_EQ(editor.text("fPIN"), QStringLiteral("4321"));
+    EXPECT_EQ(snapshot.bytes(), savedImage);
+    EXPECT_EQ(QByteArray(image.data(), bc::kHistorySize), history);
+    EXPECT_EQ(QByteArray(image.data() + bc::kImageSize, bc::kHistorySize), history);
+}
+
+TEST_F(BinaryConfigOpen, FailedSumFillsTheBufferButLeavesEditorAndSnapshot)
+{
+    QByteArray bytes = BinaryConfigFile::encode(savedImage);
+    bytes[40] = static_cast<char>(bytes.at(40) + 1);
+    const QByteArray snapshotBefore = snapshot.bytes();
+    const QString file = store(QStringLiteral("bad.bCFG"), bytes);
+    EXPECT_EQ(BinaryConfigFile::open(file, image, editor.model, snapshot).outcome, Outcome::BadSum);
+    EXPECT_EQ(editor.text("fPIN"), QStringLiteral("7351"));
+    EXPECT_EQ(snapshot.bytes(), snapshotBefore);
+    EXPECT_EQ(image.configBytes(), bytes.left(bc::kImageSize));
+}
+
+TEST_F(BinaryConfigOpen, RefusedFileLeavesTheBufferAlone)
+{
+    const QByteArray before = image.configBytes();
+    const QString file = store(QStringLiteral("big.bCFG"), QByteArray(bc::kRefusedSize, '\x01'));
+    EXPECT_EQ(BinaryConfigFile::open(file, image, editor.model, snapshot).outcome, Outcome::Refused);
+    EXPECT_EQ(image.configBytes(), before);
+}
+
+struct NameCase {
+    const char *name;
+    bool opensAsBinary;
+    bool savesAsBinary;
+};
+
+TEST(BinaryConfigName, OpenLooksAnywhereSaveOnlyAtTheExtension)
+{
+    const NameCase cases[] = {
+        {"obiekt.bCFG", true, true},     {"OBIEKT.BCFG", true, true},    {"kopia-bcfg.orv", true, false},
+        {"obiekt.bcfg.orv", true, false}, {"obiekt.orv", false, false},  {"obiekt.bcfgx", true, false},
+        {"bcfg", true, false},           {"obiekt.", false, false},
+    };
+    for (const NameCase &c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        EXPECT_EQ(BinaryConfigFile::opensAsBinary(name), c.opensAsBinary) << c.name;
+        EXPECT_EQ(BinaryConfigFile::savesAsBinary(name), c.savesAsBinary) << c.name;
+    }
 }
 
 }  // namespace

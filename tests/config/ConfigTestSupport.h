@@ -23,10 +23,14 @@ inline QString s(const char *utf8) { return QString::fromUtf8(utf8); }
 struct Editor {
     explicit Editor(EditorFamily family = EditorFamily::Varno)
     {
-        model.setLog([this](const QString &line) { log.append(line); });
+        model.setLog([this](const QString &line, LogStamp stamp) {
+            log.append(line);
+            stamps.append(stamp);
+        });
         applyFamily(model, family);
         loadDefaults(model, phoneBase);
         log.clear();
+        stamps.clear();
     }
 
     int id(const char *base, int row = 0, int col = 0) const { return model.id(s(base), row, col); }
@@ -38,6 +42,7 @@ struct Editor {
     ConfigImage image;
     QByteArray phoneBase;
     QStringList log;
+    QList<LogStamp> stamps;
 };
 
 }  // namespace kavdex::test

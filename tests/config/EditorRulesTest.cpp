@@ -46,6 +46,13 @@ TEST(EditorRules, ActionCellClicksCycleThroughTheList)
     EXPECT_EQ(e.model.control(e.model.byName(cell)).colour, ControlColour::White);
     e.model.userClick(s("ReturnAction_1_2"));  // "X" is not in the list
     EXPECT_EQ(e.text("ReturnAction", 1, 2), s("X"));
+    e.model.userClick(s("ReturnAction_1_1"));  // disabled
+    EXPECT_EQ(e.text("ReturnAction", 1, 1), s("X"));
+    e.model.setText(e.id("AlarmAction", 6, 3), s("SMS!"));
+    e.model.userClick(s("AlarmAction_6_3"));
+    EXPECT_EQ(e.text("AlarmAction", 6, 3), s("SMS!"));
+    e.build();
+    EXPECT_EQ(e.byte(440 + 24 + 2), 0);
 }
 
 TEST(EditorRules, OutputModeChangeRebuildsTheParameterList)
@@ -136,6 +143,14 @@ TEST(EditorRules, ManyRowButtons)
     EXPECT_EQ(e.text("ReturnAction", 15, 3), s("SMS"));
     EXPECT_EQ(e.text("ReturnAction", 1, 3), s("X"));
 
+    m.userClick(s("Image9"));  // alarm slot 2 follows input 1
+    EXPECT_EQ(e.text("AlarmAction", 1, 2), s("SMS"));
+    EXPECT_EQ(e.text("AlarmAction", 15, 2), s("SMS"));
+
+    m.userClick(s("setStatus"));  // the opposite of input 2's box, inputs 1..15
+    EXPECT_TRUE(m.checked(e.id("InputStatus", 1)));
+    EXPECT_TRUE(m.checked(e.id("InputStatus", 15)));
+
     m.setText(e.id("AlarmPhone", 1), s("+48111"));
     m.userClick(s("AlaramPhoneRepeat"));
     EXPECT_EQ(e.text("AlarmPhone", 15), s("+48111"));
@@ -182,6 +197,7 @@ TEST(EditorRules, FamiliesChangeCaptionsLimitsAndLists)
 
     Editor telmo(EditorFamily::Telmo);
     EXPECT_EQ(telmo.model.control(telmo.id("fNFC1")).maxLength, 20);
+    EXPECT_EQ(telmo.model.control(telmo.id("fNFC1")).hint, s("Długość pola: 20"));
     EXPECT_EQ(telmo.text("fSERVER"), s(kTelmoDefaultServer));
     EXPECT_FALSE(telmo.model.control(telmo.id("cbSlow")).visible);
 }
@@ -200,6 +216,7 @@ TEST(Presets, TestAndTargetConfigurations)
     EXPECT_EQ(e.text("AlarmAction", 2, 1), s(""));
     EXPECT_EQ(e.log, (QStringList{s("Konfiguracja DOCELOWA ustawiona!"), s("Konfiguracja testowa ustawiona!")}));
     EXPECT_EQ(focus.count(), 2);
+    EXPECT_EQ(e.stamps, (QList<LogStamp>{LogStamp::Timed, LogStamp::Timed}));
 }
 
 }  // namespace

@@ -283,3 +283,49 @@ INSTANTIATE_TEST_SUITE_P(EveryFamily, RoundTrip,
 
 }  // namespace
 }  // namespace kavdex::test
+
+namespace kavdex::test {
+namespace {
+
+// The last rows of the arrays land where the field table puts them.
+TEST(BuildImage, ArrayRowsLandAtTheirOffsets)
+{
+    struct TextCase {
+        const char *base;
+        int row;
+        int offset;
+        int width;
+    };
+    const TextCase texts[] = {
+        {"AlarmPhone", 15, 782, 15},   {"ReturnPhone", 3, 842, 15},      {"PrivPhone", 2, 1067, 15},
+        {"AlarmText", 15, 1453, 20},   {"ReturnText", 2, 1513, 20},      {"AlarmPrivText", 2, 1957, 64},
+        {"ReturnPrivText", 15, 3813, 64}, {"AddPhone", 56, 4523, 10},    {"OutputAlias", 8, 4638, 15},
+    };
+    Editor e;
+    for (const TextCase &t : texts)
+        e.model.setText(e.id(t.base, t.row), QString::fromLatin1(t.base).left(t.width - 1));
+    e.model.setText(e.id("fSecurityPhone3"), s("1127"));
+    showActionCode(e.model, e.id("AlarmAction", 15, 4), 3);
+    showActionCode(e.model, e.id("ReturnAction", 15, 4), 2);
+    e.model.setItemIndex(e.id("InputDeaf", 15), 12);
+    e.model.setChecked(e.id("InputStatus", 15), true);
+    e.model.setChecked(e.id("OutputZ2", 8), true);
+    e.model.setItemIndex(e.id("OutputMode", 8), 3);
+    e.model.choose(e.id("InputNC", 15));
+    e.model.setChecked(e.id("InputSiren", 9), true);
+    e.build();
+    for (const TextCase &t : texts)
+        EXPECT_EQ(e.image.text(t.offset, t.width), QString::fromLatin1(t.base).left(t.width - 1)) << t.base;
+    EXPECT_EQ(e.image.text(1127, 15), s("1127"));
+    EXPECT_EQ(e.byte(503), 3);
+    EXPECT_EQ(e.byte(567), 2);
+    EXPECT_EQ(e.byte(1171), 39);
+    EXPECT_EQ(e.byte(442), 0x04);
+    EXPECT_EQ(e.byte(425), 0x80);
+    EXPECT_EQ(e.byte(408), 2);
+    EXPECT_EQ(e.byte(426), 0x40);
+    EXPECT_EQ(e.byte(178), 0x01);
+}
+
+}  // namespace
+}  // namespace kavdex::test

@@ -85,6 +85,7 @@ TEST(Schedules, EditorRowsAreWrittenAndLogged)
     EXPECT_EQ(e.text("SchDate", 3), s("20  -  -  "));
     ASSERT_EQ(e.log.size(), 54);
     EXPECT_EQ(e.log.mid(0, 4), (QStringList{s("<145>"), s("[08:00]"), s("<24>"), s("[00:00]")}));
+    EXPECT_EQ(e.stamps.count(LogStamp::Plain), 54);
 }
 
 TEST(Schedules, RecordsAreShownAndLogged)

@@ -1,5 +1,7 @@
 #include "SessionFixture.h"
 
+#include "link/TransferJob.h"
+
 #include <QRegularExpression>
 
 using namespace kavdex;
@@ -223,12 +225,12 @@ TEST_F(SessionFixture, MemoryReadsGoOnAfterAWrongPassword)
 {
     settings.identity.passwordSet = 'V';
     settings.identity.password = "4321";
-    run(LinkAction::ReadInternalMemory);
-    const QStringList errors = errorMessages(lines());
-    ASSERT_EQ(errors.size(), 2);
-    EXPECT_EQ(errors[0], QStringLiteral("Złe hasło"));
-    // The read itself is reached; this build carries no transfer yet.
-    EXPECT_EQ(errors[1], QStringLiteral("Ta operacja nie jest dostępna w tej wersji programu"));
+    QByteArray image(1024, '\0');
+    TransferJob job;
+    job.image = std::span<char>(image.data(), image.size());
+    session.setJob(&job);
+    EXPECT_EQ(run(LinkAction::ReadInternalMemory), 1);
+    EXPECT_EQ(errorMessages(lines()), QStringList{QStringLiteral("Złe hasło")});
     EXPECT_EQ(passwords.asked, 0);
 }
 

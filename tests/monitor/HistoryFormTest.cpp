@@ -90,7 +90,7 @@ TEST_F(HistoryFormTest, QebModeShowsThreeColumnsOfAllBlocks)
             << column;
 }
 
-TEST_F(HistoryFormTest, ReadAsksForTheFamilysLengthAndShowsTheResult)
+TEST_F(HistoryFormTest, ReadAsksForTheLengthOfTheFamilysMemory)
 {
     answerReads(sampleRead());
     form_.show();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace kavdex;
 
 namespace {
@@ -255,4 +257,30 @@ TEST(HistoryLabels, ReadSetsFirmwareAndSerialAndFileSetsItsName)
     EXPECT_EQ(model.serialNumberLabel(), QStringLiteral("/home/serwis/obiekt.bCFG"));
     EXPECT_EQ(model.cell(199, 1), QStringLiteral("2024-05-17 11:00:00"));  // date order
     EXPECT_EQ(model.cell(200, 1), QStringLiteral("2024-05-17 12:00:00"));
+}
+
+TEST(HistoryFuzz, RandomMemoryAndIndicesAlwaysGiveAFullGrid)
+{
+    std::mt19937 rng(4242);
+    HistoryModel model;
+    for (int round = 0; round < 200; ++round) {
+        QByteArray ring(static_cast<qsizetype>(rng() % (kStandardEventBufferSize + 100)), '\0');
+        for (char &b : ring)
+            b = static_cast<char>(rng());
+        model.fillGrid(ring, static_cast<int>(rng()) % 1000);
+        model.sortByDate();
+        for (int row = 1; row <= 200; ++row)
+            ASSERT_EQ(model.cell(row, 0).toInt(), row);
+    }
+    model.setLayout(HistoryLayout::Qeb);
+    QByteArray memory(kQebEventBufferSize, '\0');
+    for (char &b : memory)
+        b = static_cast<char>(rng());
+    model.fillGrid(memory, 0);
+    model.sortByDate();
+    for (int row = 1; row < model.gridRowCount(); row += 97) {
+        ASSERT_EQ(model.cell(row, 0), QString::number(row));
+        ASSERT_EQ(model.cell(row, 1).size(), 19);
+        ASSERT_TRUE(model.cell(row, 2).startsWith(QLatin1Char('F')));
+    }
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "link/LinkOperations.h"
+#include "link/TransferPlans.h"
+
+#include <span>
+
+namespace kavdex {
+
+struct SessionContext;
+
+// A page or block is never cut: a stop asked for during one takes effect after it.
+inline constexpr char kStoppedByUserText[] = "Przerwano przez użytkownika";
+// Consecutive refusals of one page that are still asked again.
+inline constexpr int kPageRefusalLimit = 10;
+
+// True (after logging it) when the user asked to stop the transfer.
+[[nodiscard]] bool stopRequested(SessionContext &context);
+
+// The framed page transfer after a successful log-in: reads land in the buffer at the page's
+// offset, writes send from it. The buffer must hold the plan's bytes.
+[[nodiscard]] OperationResult runPageTransfer(SessionContext &context, const PagePlan &plan,
+                                              std::span<char> buffer);
+
+// Makes the configuration just written the module's working one.
+[[nodiscard]] OperationResult activateConfiguration(SessionContext &context);
+
+}  // namespace kavdex

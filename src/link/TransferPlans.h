@@ -1,0 +1,57 @@
+#pragma once
+
+#include "link/LinkAction.h"
+
+#include <QtGlobal>
+
+#include <optional>
+
+namespace kavdex {
+
+// PTL1 memory commands and their parameters.
+inline constexpr quint8 kPtl1WritePage = 0x80;
+inline constexpr quint8 kPtl1ReadPage = 0x83;
+inline constexpr quint8 kPtl1ReadRawPage = 0x85;
+inline constexpr quint8 kPtl1Activate = 0x82;
+inline constexpr quint8 kPtl1MemoryParameter = 0x03;
+inline constexpr quint8 kPtl1InternalParameter = 0x02;
+
+// A framed transfer: pages firstPage..endPage-1, page p at buffer offset (p - firstPage) * pageSize.
+struct PagePlan {
+    quint8 command = 0;
+    quint8 parameter = 0;
+    int firstPage = 0;
+    int endPage = 0;
+    int pageSize = 0;
+
+    [[nodiscard]] int pageCount() const { return endPage - firstPage; }
+    [[nodiscard]] int byteCount() const { return pageCount() * pageSize; }
+    [[nodiscard]] bool writes() const { return command == kPtl1WritePage; }
+};
+
+// The same transfer on a module with byte-stream firmware.
+struct ByteStreamPlan {
+    quint8 command = 0;
+    int byteCount = 0;  // the block size the starting window sets
+    bool writes = false;
+};
+
+enum class TransferBuffer { Image, PhoneBase };
+
+struct TransferPlan {
+    PagePlan framed;
+    ByteStreamPlan byteStream;
+    TransferBuffer buffer = TransferBuffer::Image;
+};
+
+// The plan of a memory transfer (3, 4, 6, 9, 10, 12, 13); nothing for the other actions.
+// The event buffer's plan depends on the family.
+[[nodiscard]] std::optional<TransferPlan> transferPlan(LinkAction action, bool qebMode);
+
+// The image offsets of the two texts logged after a configuration read.
+inline constexpr int kProgrammingDateOffset = 103;
+inline constexpr int kProgrammingDateWidth = 19;
+inline constexpr int kConfigFileNameOffset = 122;
+inline constexpr int kConfigFileNameWidth = 30;
+
+}  // namespace kavdex

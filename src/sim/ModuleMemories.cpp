@@ -1,0 +1,96 @@
+#include "sim/ModuleMemories.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace kavdex {
+namespace {
+
+constexpr char kExternalFile[] = "external.bin";
+constexpr char kInternalFile[] = "internal.bin";
+constexpr char kFirmwareFile[] = "firmware.bin";
+constexpr char kStateFile[] = "state.bin";
+// Counters, password and the three flags.
+constexpr int kStateSize = ModuleMemories::kCounterCount * 4 + 4 + 3;
+
+bool readExact(const QDir &dir, const char *name, qsizetype size, QByteArray *bytes, QString *error)
+{
+    QFile file(dir.filePath(QString::fromLatin1(name)));
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Cannot read %1: %2").arg(file.fileName(), file.errorString());
+        return false;
+    }
+    const QByteArray read = file.readAll();
+    if (read.size() != size) {
+        *error = QStringLiteral("%1 holds %2 bytes instead of %3").arg(file.fileName()).arg(read.size()).arg(size);
+        return false;
+    }
+    *bytes = read;
+    return true;
+}
+
+bool writeAll(const QDir &dir, const char *name, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(dir.filePath(QString::fromLatin1(name)));
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    *error = QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString());
+    return false;
+}
+
+}  // namespace
+
+void ModuleMemories::clearPasswordAndData()
+{
+    passwordSet = false;
+    password = QByteArrayLiteral("9152");
+    configured = false;
+    external.fill('\0', kPhoneBaseOffset);
+    external.replace(kQebEventOffset, kQebEventSize, QByteArray(kQebEventSize, '\0'));
+}
+
+bool ModuleMemories::load(const QString &directory, QString *error)
+{
+    const QDir dir(directory);
+    QByteArray state;
+    if (!readExact(dir, kExternalFile, kExternalSize, &external, error)
+        || !readExact(dir, kInternalFile, kInternalSize, &internal, error)
+        || !readExact(dir, kFirmwareFile, kFirmwareSize, &firmware, error)
+        || !readExact(dir, kStateFile, kStateSize, &state, error))
+        return false;
+    if (state.isEmpty())
+        return true;
+    QDataStream in(state);
+    for (quint32 &counter : counters)
+        in >> counter;
+    password = state.mid(kCounterCount * 4, 4);
+    passwordSet = state.at(kCounterCount * 4 + 4) != 0;
+    configured = state.at(kCounterCount * 4 + 5) != 0;
+    firmwareInstalled = state.at(kCounterCount * 4 + 6) != 0;
+    return true;
+}
+
+bool ModuleMemories::save(const QString &directory, QString *error) const
+{
+    const QDir dir(directory);
+    if (!dir.exists() && !QDir().mkpath(directory)) {
+        *error = QStringLiteral("Cannot create %1").arg(directory);
+        return false;
+    }
+    QByteArray state;
+    QDataStream out(&state, QIODevice::WriteOnly);
+    for (const quint32 counter : counters)
+        out << counter;
+    state.append(password.left(4).leftJustified(4, '\0'));
+    state.append(static_cast<char>(passwordSet));
+    state.append(static_cast<char>(configured));
+    state.append(static_cast<char>(firmwareInstalled));
+    return writeAll(dir, kExternalFile, external, error) && writeAll(dir, kInternalFile, internal, error)
+           && writeAll(dir, kFirmwareFile, firmware, error) && writeAll(dir, kStateFile, state, error);
+}
+
+}  // namespace kavdex
