@@ -37,6 +37,7 @@ void printUsage(std::FILE *to)
     std::fputs("Użycie: kavdex-sim [--link ŚCIEŻKA]\n"
                "Udostępnia moduł wirtualny na pseudoterminalu i wypisuje jego ścieżkę;\n"
                "z --link ŚCIEŻKA tworzy też dowiązanie symboliczne do niego.\n"
+               "--boot-delay MS: czas od resetu do STX (domyślnie 50 ms).\n"
                "\nPrzełączniki modułu:\n",
                to);
     std::fputs(qPrintable(kavdex::loaderOptionsUsage()), to);
@@ -79,6 +80,7 @@ int main(int argc, char *argv[])
         args << QString::fromLocal8Bit(argv[i]);
 
     QString linkPath;
+    kavdex::VirtualModuleSettings line;
     kavdex::LoaderSettings loader;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--help") || args[i] == QLatin1String("-h")) {
@@ -89,13 +91,19 @@ int main(int argc, char *argv[])
             linkPath = args[++i];
             continue;
         }
-        if (kavdex::takeLoaderOption(args, &i, &loader) == kavdex::OptionMatch::Taken)
+        if (args[i] == QLatin1String("--boot-delay") && i + 1 < args.size()) {
+            bool ok = false;
+            line.bootDelayMs = args[++i].toInt(&ok);
+            if (ok && line.bootDelayMs >= 0)
+                continue;
+        } else if (kavdex::takeLoaderOption(args, &i, &loader) == kavdex::OptionMatch::Taken) {
             continue;
+        }
         printUsage(stderr);
         return 2;
     }
 
-    kavdex::VirtualModule module;
+    kavdex::VirtualModule module(line);
     module.setLoaderSettings(loader);
     kavdex::SteadyClock clock;
     kavdex::PtyServer server(module, clock);

@@ -31,8 +31,10 @@ protected:
     }
 
     // Starts the virtual module and returns the terminal's path.
-    QString startSim(const QStringList &switches = {})
+    QString startSim(QStringList switches = {})
     {
+        // A start mark that comes well after the purges ending the reset pulse, even on a busy machine.
+        switches << QStringLiteral("--boot-delay") << QStringLiteral("400");
         sim.start(QStringLiteral(KAVDEX_SIM_PROGRAM), switches);
         if (!sim.waitForStarted(5000) || !sim.waitForReadyRead(5000))
             return {};

@@ -23,10 +23,16 @@ class SerialCommFormTest : public ::testing::Test {
 protected:
     SerialCommFormTest()
     {
+        // A start mark well after the purge ending the reset pulse, even on a busy machine.
+        inProcessModule()->setSettings(VirtualModuleSettings{/*bootDelayMs=*/200});
         inProcessModule()->setLoaderSettings(LoaderSettings{});
         form.setPortName(QStringLiteral("sim"));
     }
-    ~SerialCommFormTest() override { inProcessModule()->setLoaderSettings(LoaderSettings{}); }
+    ~SerialCommFormTest() override
+    {
+        inProcessModule()->setSettings(VirtualModuleSettings{});
+        inProcessModule()->setLoaderSettings(LoaderSettings{});
+    }
 
     QPushButton *closeButton() { return form.findChild<QPushButton *>(QStringLiteral("CloseButton")); }
     QStringList logLines()
