@@ -1,6 +1,7 @@
 #include "cli/CliCommands.h"
 
 #include "cli/IdentifyCommand.h"
+#include "cli/TransferCommands.h"
 
 #include <array>
 
@@ -8,8 +9,23 @@ namespace kavdex {
 namespace {
 
 constexpr std::array kCommands{
-    CliCommandEntry{"identify", "ask the module for its identification (action 0) and print the session log",
+    CliCommandEntry{"identify", "", 0, "ask the module for its identification (action 0) and print the session log",
                     &runIdentify},
+    CliCommandEntry{"read-config", "FILE", 1, "read the configuration into a .bCFG file", &runReadConfig},
+    CliCommandEntry{"write-config", "FILE", 1, "write the configuration of a .bCFG file into the module",
+                    &runWriteConfig},
+    CliCommandEntry{"read-events", "FILE", 1, "read the event buffer into a file, raw", &runReadEvents},
+    CliCommandEntry{"read-phones", "FILE", 1, "read the phone base into a file, raw (32300 bytes)", &runReadPhones},
+    CliCommandEntry{"write-phones", "FILE", 1, "write a raw phone base file (32300 bytes) into the module",
+                    &runWritePhones},
+    CliCommandEntry{"read-counters", "", 0, "read and print the five input counters", &runReadCounters},
+    CliCommandEntry{"write-counters", "N1 N2 N3 N4 N5", 5, "set the five input counters", &runWriteCounters},
+    CliCommandEntry{"clear-password", "", 0, "clear the password, the configuration and the events (needs --yes)",
+                    &runClearPassword},
+    CliCommandEntry{"firmware", "FILE", 1, "upload a firmware file", &runFirmware},
+    CliCommandEntry{"read-int-memory", "FILE", 1, "dump the internal memory (1024 bytes) as text", &runReadIntMemory},
+    CliCommandEntry{"read-ext-memory", "FILE", 1, "dump the external memory (524288 bytes) as text",
+                    &runReadExtMemory},
 };
 
 }  // namespace
@@ -35,10 +51,14 @@ QString cliHelpText()
         "  --password TEXT  the device password, when the module has one and the command needs it\n"
         "  --reverse-reset  drive the reset line the other way round (test function)\n"
         "  --debug          echo every byte sent and received in the log\n"
+        "  --yes            confirm a command that destroys data in the module\n"
         "\n"
         "commands:\n");
-    for (const CliCommandEntry &entry : kCommands)
-        text += QStringLiteral("  %1  %2\n").arg(QLatin1String(entry.name), -14).arg(QLatin1String(entry.summary));
+    for (const CliCommandEntry &entry : kCommands) {
+        const QString usage = QLatin1String(entry.name) + QLatin1Char(' ') + QLatin1String(entry.operands);
+        text += QStringLiteral("  %1  %2\n").arg(usage.trimmed(), -31).arg(QLatin1String(entry.summary));
+    }
+    text += QStringLiteral("\nCtrl+C stops a running transfer between two pages or blocks; nothing is written then.\n");
     text += QStringLiteral("\nexit status: 0 success, 1 the session failed, 2 usage or file error\n");
     return text;
 }

@@ -10,6 +10,8 @@ using CliCommand = int (*)(const CliOptions &options);
 
 struct CliCommandEntry {
     const char *name;
+    const char *operands;  // as the usage shows them, "" for none
+    int operandCount;
     const char *summary;
     CliCommand run;
 };

@@ -6,6 +6,14 @@ namespace {
 constexpr int kFirstFamily = 1;
 constexpr int kLastFamily = 4;
 
+// A negative number after the command is an operand, not an option.
+bool isNumber(const QString &text)
+{
+    bool ok = false;
+    text.toLongLong(&ok);
+    return ok;
+}
+
 }  // namespace
 
 std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QString *error)
@@ -45,12 +53,14 @@ std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QString 
             if (!text)
                 return fail(QStringLiteral("--password needs the device password"));
             options.password = *text;
-        } else if (argument.startsWith(QLatin1String("-"))) {
+        } else if (argument == QLatin1String("--yes")) {
+            options.yes = true;
+        } else if (argument.startsWith(QLatin1String("-")) && !isNumber(argument)) {
             return fail(QStringLiteral("unknown option %1").arg(argument));
         } else if (options.command.isEmpty()) {
             options.command = argument;
         } else {
-            return fail(QStringLiteral("unexpected argument %1").arg(argument));
+            options.operands << argument;
         }
     }
     if (options.command.isEmpty() && !options.help)

@@ -14,11 +14,13 @@ inline constexpr int kExitUsage = 2;
 
 struct CliOptions {
     QString command;
+    QStringList operands;         // what follows the command: files, counter values
     QString portName;             // empty: the one in KAVDEX2.INI
     int family = 1;
     std::optional<QString> password;
     bool reverseReset = false;
     bool debug = false;
+    bool yes = false;             // confirms a command that asks before it destroys data
     bool help = false;
 };
 

@@ -10,7 +10,11 @@
 #include "link/SessionLog.h"
 #include "link/SessionView.h"
 
+#include "link/TransferJob.h"
+
 #include <QTextStream>
+
+#include <csignal>
 
 namespace kavdex {
 namespace {
@@ -53,10 +57,48 @@ private:
     std::optional<QString> given_;
 };
 
+std::atomic<std::atomic<bool> *> stopFlag = nullptr;
+static_assert(std::atomic<std::atomic<bool> *>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+
+extern "C" void requestStop(int)
+{
+    if (std::atomic<bool> *flag = stopFlag.load())
+        flag->store(true);
+}
+
+// Ctrl+C asks the running transfer to stop; a second one ends the program at once.
+class StopOnInterrupt {
+public:
+    explicit StopOnInterrupt(TransferJob *job)
+    {
+        if (job == nullptr)
+            return;
+        stopFlag.store(&job->stopRequested);
+        struct sigaction action {};
+        action.sa_handler = requestStop;
+        action.sa_flags = SA_RESETHAND;
+        sigemptyset(&action.sa_mask);
+        installed_ = ::sigaction(SIGINT, &action, &previous_) == 0;
+    }
+    ~StopOnInterrupt()
+    {
+        if (installed_)
+            ::sigaction(SIGINT, &previous_, nullptr);
+        stopFlag.store(nullptr);
+    }
+    StopOnInterrupt(const StopOnInterrupt &) = delete;
+    StopOnInterrupt &operator=(const StopOnInterrupt &) = delete;
+
+private:
+    struct sigaction previous_ {};
+    bool installed_ = false;
+};
+
 }  // namespace
 
-int runCliSession(const CliOptions &options, LinkAction action)
+int runCliSession(const CliOptions &options, LinkAction action, TransferJob *job)
 {
+    const StopOnInterrupt interrupt(job);
     const QString portName =
         options.portName.isEmpty() ? SettingsFile::forApplication().portName() : options.portName;
     SteadyClock clock;
@@ -68,6 +110,7 @@ int runCliSession(const CliOptions &options, LinkAction action)
     CommSession session(*port, clock, log, view, passwords, memory);
     session.primitives().setReverseReset(options.reverseReset);
     session.primitives().setDebugEcho(options.debug);
+    session.setJob(job);
     return session.talkToDevice(action) >= 1 ? kExitSuccess : kExitFailure;
 }
 

@@ -27,5 +27,11 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "kavdex-cli: unknown command " << options->command << "\n\n" << cliHelpText();
         return kExitUsage;
     }
+    if (options->operands.size() != command->operandCount) {
+        QTextStream(stderr) << "kavdex-cli: " << options->command << " takes " << command->operandCount
+                            << " operand(s)\n\n"
+                            << cliHelpText();
+        return kExitUsage;
+    }
     return command->run(*options);
 }

@@ -48,6 +48,8 @@ struct BinaryConfigReadResult {
 };
 
 struct BinaryConfigWriteResult {
+    // False: nothing was saved; the caller shows the notices instead of its
+    // success box.
     bool ok = false;
     // Empty when ok; else the error box "Błąd zapisu pliku " + full path.
     FileNotices notices;

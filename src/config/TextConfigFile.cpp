@@ -174,9 +174,12 @@ void readKey(EditorModel &m, const PrivateProfile &p, const KeyAt &at)
     case TextValue::Float:
         m.setText(id, formatTenths(temperatureTenths(p.readString(kConfig, at.name, QStringLiteral("0")))));
         break;
-    case TextValue::OutputMode:
-        m.setItemIndex(id, outputModeFromByte(number()));
+    case TextValue::OutputMode: {
+        // Only a byte value names a mode; anything else leaves none chosen.
+        const int byte = number();
+        m.setItemIndex(id, byte >= 0 && byte <= 0xFF ? outputModeFromByte(byte) : -1);
         break;
+    }
     case TextValue::ScheduleMode:
         // The row switch's check runs once for all rows after the last one is read.
         setScheduleMode(m, at.outer, flag());

@@ -12,6 +12,8 @@ class EditorModel;
 class PrivateProfile;
 
 struct TextConfigResult {
+    // False: the save or open did not happen; the caller shows the notices
+    // instead of its success box and takes no snapshot.
     bool ok = false;
     // Error boxes for the caller to show (empty on success).
     FileNotices notices;

@@ -258,6 +258,8 @@ void CommSession::apply(OperationResult result)
         stopSession();
     else if (result == OperationResult::Retry)
         stopHere();
+    else
+        attemptsLeft_ = 0;  // an upload that ran to its end is not repeated
 }
 
 void CommSession::endAttempt()

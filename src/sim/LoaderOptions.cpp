@@ -15,14 +15,11 @@ struct LoaderOption {
 // Every switch once: the parser and the usage text both read this table.
 constexpr std::array kOptions{
     LoaderOption{"--dialect", true, "framed | semicolon | slash: odmiana identyfikacji bootloadera"},
-    LoaderOption{"--platform", true, "kod platformy tak, jak podaje go bootloader (1200 = 120)"},
     LoaderOption{"--serial", true, "numer seryjny, dziesięć znaków"},
     LoaderOption{"--production-date", true, "data produkcji, sekundy od 1970"},
     LoaderOption{"--loader-version", true, "wersja bootloadera A.B.C"},
     LoaderOption{"--firmware-version", true, "wersja firmware A.B.C"},
     LoaderOption{"--response-time", true, "znak czasu odpowiedzi"},
-    LoaderOption{"--password", true, "moduł ma to hasło"},
-    LoaderOption{"--byte-stream", false, "firmware mówi starym protokołem bajtowym"},
     LoaderOption{"--event-index", true, "indeks zapisu bufora zdarzeń (protokół bajtowy)"},
     LoaderOption{"--no-firmware", false, "brak firmware"},
     LoaderOption{"--no-configuration", false, "brak konfiguracji"},
@@ -66,9 +63,6 @@ bool apply(const QString &name, const QString &value, LoaderSettings &settings)
             identity.dialect = LoaderDialect::SlashList;
         else
             return false;
-    } else if (name == QLatin1String("--platform")) {
-        identity.platformCode = number();
-        ok = ok && identity.platformCode >= 0 && identity.platformCode <= 4294;
     } else if (name == QLatin1String("--serial")) {
         identity.serialNumber = value.toLatin1();
     } else if (name == QLatin1String("--production-date")) {
@@ -83,11 +77,6 @@ bool apply(const QString &name, const QString &value, LoaderSettings &settings)
         if (value.size() != 1 || value.front().unicode() > 0x7F)
             return false;
         identity.responseTime = value.front().toLatin1();
-    } else if (name == QLatin1String("--password")) {
-        identity.password = value.toLatin1();
-        identity.passwordSet = 'V';
-    } else if (name == QLatin1String("--byte-stream")) {
-        identity.firmwareProtocol = 'Z';
     } else if (name == QLatin1String("--event-index")) {
         const int index = number();
         ok = ok && index >= 0 && index <= 255;

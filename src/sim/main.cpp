@@ -13,6 +13,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 #include <unistd.h>
 
@@ -34,13 +35,36 @@ void installStopHandlers()
 
 void printUsage(std::FILE *to)
 {
-    std::fputs("Użycie: kavdex-sim [--link ŚCIEŻKA]\n"
+    std::fputs("Użycie: kavdex-sim [--link ŚCIEŻKA] [--state-dir KATALOG] [przełączniki]\n"
                "Udostępnia moduł wirtualny na pseudoterminalu i wypisuje jego ścieżkę;\n"
                "z --link ŚCIEŻKA tworzy też dowiązanie symboliczne do niego.\n"
-               "--boot-delay MS: czas od resetu do STX (domyślnie 50 ms).\n"
-               "\nPrzełączniki modułu:\n",
+               "  --state-dir KATALOG   pamięci modułu w plikach tego katalogu, między uruchomieniami\n"
+               "  --byte-stream         moduł starszy: lista ze średnikami i transmisja bajtowa\n"
+               "  --platform KOD        kod platformy, jak go podaje bootloader (domyślnie 1200)\n"
+               "  --password HASŁO      moduł z hasłem\n"
+               "  --baud SZYBKOŚĆ       odpowiedzi w tempie łącza o tej szybkości\n"
+               "  --refuse-page P N     strona (blok) P odrzucana N razy\n"
+               "  --silent-page P       strona (blok) P bez odpowiedzi\n"
+               "  --missing-echo N      brak odpowiedzi na bajt N transmisji bajtowej\n"
+               "  --wrong-echo N        zła odpowiedź na bajt N transmisji bajtowej\n"
+               "  --wrong-password      każde hasło odrzucane\n"
+               "  --boot-delay MS       czas od resetu do STX (domyślnie 50 ms)\n"
+               "\nPrzełączniki bootloadera:\n",
                to);
     std::fputs(qPrintable(kavdex::loaderOptionsUsage()), to);
+}
+
+// The number after an option, or nothing when it is missing or no number.
+std::optional<int> numberAt(const QStringList &args, qsizetype &i)
+{
+    if (i + 1 >= args.size())
+        return std::nullopt;
+    bool ok = false;
+    const int value = args[i + 1].toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    ++i;
+    return value;
 }
 
 // A link left by an earlier run is replaced; anything else at that path is kept.
@@ -80,8 +104,10 @@ int main(int argc, char *argv[])
         args << QString::fromLocal8Bit(argv[i]);
 
     QString linkPath;
+    QString stateDir;
     kavdex::VirtualModuleSettings line;
     kavdex::LoaderSettings loader;
+    kavdex::TransferSwitches switches;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--help") || args[i] == QLatin1String("-h")) {
             printUsage(stdout);
@@ -91,12 +117,62 @@ int main(int argc, char *argv[])
             linkPath = args[++i];
             continue;
         }
-        if (args[i] == QLatin1String("--boot-delay") && i + 1 < args.size()) {
-            bool ok = false;
-            line.bootDelayMs = args[++i].toInt(&ok);
-            if (ok && line.bootDelayMs >= 0)
+        if (args[i] == QLatin1String("--state-dir") && i + 1 < args.size() && !args[i + 1].isEmpty()) {
+            stateDir = args[++i];
+            continue;
+        }
+        if (args[i] == QLatin1String("--byte-stream")) {
+            loader.identity.dialect = kavdex::LoaderDialect::SemicolonList;
+            loader.identity.firmwareProtocol = 'Z';
+            continue;
+        }
+        if (args[i] == QLatin1String("--password") && i + 1 < args.size()) {
+            loader.identity.password = args[++i].toLatin1();
+            loader.identity.passwordSet = 'V';
+            continue;
+        }
+        if (args[i] == QLatin1String("--wrong-password")) {
+            switches.wrongPassword = true;
+            continue;
+        }
+        switch (kavdex::takeLoaderOption(args, &i, &loader)) {
+        case kavdex::OptionMatch::Taken:
+            continue;
+        case kavdex::OptionMatch::BadValue:
+            printUsage(stderr);
+            return 2;
+        case kavdex::OptionMatch::NotMine:
+            break;
+        }
+        const QString option = args[i];
+        std::optional<int> first = numberAt(args, i);
+        if (first && option == QLatin1String("--platform")) {
+            loader.identity.platformCode = *first;
+            continue;
+        }
+        if (first && option == QLatin1String("--baud") && *first >= 0) {
+            switches.baud = *first;
+            continue;
+        }
+        if (first && option == QLatin1String("--silent-page")) {
+            switches.silentPage = *first;
+            continue;
+        }
+        if (first && (option == QLatin1String("--missing-echo") || option == QLatin1String("--wrong-echo"))) {
+            switches.echoFault = option == QLatin1String("--missing-echo") ? kavdex::TransferSwitches::EchoFault::Missing
+                                                                           : kavdex::TransferSwitches::EchoFault::Wrong;
+            switches.echoFaultAt = *first;
+            continue;
+        }
+        if (first && option == QLatin1String("--refuse-page")) {
+            if (const std::optional<int> times = numberAt(args, i)) {
+                switches.refusePage = *first;
+                switches.refuseTimes = *times;
                 continue;
-        } else if (kavdex::takeLoaderOption(args, &i, &loader) == kavdex::OptionMatch::Taken) {
+            }
+        }
+        if (first && option == QLatin1String("--boot-delay") && *first >= 0) {
+            line.bootDelayMs = *first;
             continue;
         }
         printUsage(stderr);
@@ -104,10 +180,22 @@ int main(int argc, char *argv[])
     }
 
     kavdex::VirtualModule module(line);
+    // An unpaced module answers at once; a paced one takes the wire time only.
+    if (switches.baud > 0)
+        loader.answerDelayMs = 0;
     module.setLoaderSettings(loader);
+    module.setTransferSwitches(switches);
+    QString error;
+    if (!stateDir.isEmpty()) {
+        kavdex::ModuleMemories memories = module.memories();
+        if (!memories.load(stateDir, &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        module.setMemories(memories);
+    }
     kavdex::SteadyClock clock;
     kavdex::PtyServer server(module, clock);
-    QString error;
     if (!server.open(&error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
@@ -124,5 +212,9 @@ int main(int argc, char *argv[])
 
     if (!linkPath.isEmpty())
         removeLink(linkPath, server.path());
+    if (!stateDir.isEmpty() && !module.memories().save(stateDir, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
     return 0;
 }

@@ -35,7 +35,7 @@ protected:
     {
         // A start mark that comes well after the purges ending the reset pulse, even on a busy machine.
         switches << QStringLiteral("--boot-delay") << QStringLiteral("400");
-        sim.start(QStringLiteral(KAVDEX_SIM_PROGRAM), switches);
+        sim.start(QStringLiteral(KAVDEX_SIM_PATH), switches);
         if (!sim.waitForStarted(5000) || !sim.waitForReadyRead(5000))
             return {};
         return QString::fromLocal8Bit(sim.readLine()).trimmed();
@@ -48,7 +48,7 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
         cli.setProcessEnvironment(environment);
-        cli.start(QStringLiteral(KAVDEX_CLI_PROGRAM), arguments);
+        cli.start(QStringLiteral(KAVDEX_CLI_PATH), arguments);
         if (!cli.waitForFinished(kLimitMs))
             return -1;
         output = QString::fromUtf8(cli.readAllStandardOutput());

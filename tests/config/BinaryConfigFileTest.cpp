@@ -265,6 +265,29 @@ TEST_F(BinaryConfigOpen, RefusedFileLeavesTheBufferAlone)
     EXPECT_EQ(image.configBytes(), before);
 }
 
+class BinaryConfigEditorRoundTrip : public BinaryConfigFileTest, public ::testing::WithParamInterface<EditorFamily> {};
+
+TEST_P(BinaryConfigEditorRoundTrip, WrittenFileReadsBackWithTheSameEditorContents)
+{
+    kavdex::filetest::NewEditor original(GetParam());
+    kavdex::filetest::editEverything(original.model);
+    const QByteArray built = original.image();
+    const QString file = path(QStringLiteral("trip.bCFG"));
+    ASSERT_TRUE(BinaryConfigFile::write(file, built).ok);
+    EXPECT_EQ(QFileInfo(file).size(), bc::kConfigFileSize);
+
+    kavdex::filetest::NewEditor reopened(GetParam());
+    ConfigImage buffer;
+    ConfigSnapshot snapshot;
+    ASSERT_TRUE(BinaryConfigFile::open(file, buffer, reopened.model, snapshot).loaded());
+    kavdex::filetest::expectSameImage(reopened.image(), built);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, BinaryConfigEditorRoundTrip,
+                         ::testing::Values(EditorFamily::Varno, EditorFamily::Fendrik, EditorFamily::Darso,
+                                           EditorFamily::Telmo),
+                         [](const auto &info) { return "Family" + std::to_string(static_cast<int>(info.param)); });
+
 struct NameCase {
     const char *name;
     bool opensAsBinary;

@@ -293,7 +293,8 @@ struct OutputTypeCase {
 
 TEST_F(TextConfigRead, OutputTypeHoldsTheImageByte)
 {
-    const OutputTypeCase cases[] = {{"255", 0}, {"0", 1}, {"4", 5}, {"7", 8}, {"8", -1}, {"abc", 1}};
+    const OutputTypeCase cases[] = {{"255", 0}, {"0", 1}, {"4", 5}, {"7", 8}, {"8", -1}, {"abc", 1},
+                                     {"-1", -1},  {"256", -1}, {"2147483647", -1}};
     for (const OutputTypeCase &c : cases) {
         const QByteArray content = QByteArray("[CONFIG]\nOUTPUT_TYPE1=") + c.value + "\n";
         ASSERT_TRUE(read(store("out.orv", content.constData())).ok);

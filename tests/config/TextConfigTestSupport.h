@@ -6,10 +6,13 @@
 #include "config/Defaults.h"
 #include "config/EditorModel.h"
 #include "config/EditorRules.h"
+#include "config/ValueLists.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QString>
+
+#include <gtest/gtest.h>
 
 #include <ostream>
 
@@ -36,6 +39,68 @@ inline void storeBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
+}
+
+// Moves every control away from its default, as a user might, through the
+// controls themselves rather than through the key table.
+inline void editEverything(EditorModel &m)
+{
+    for (int id = 0; id < m.count(); ++id) {
+        const Control &c = m.control(id);
+        const QString &name = c.name;
+        // The reader fixes these four inputs and input 1's deaf time.
+        const bool fixedInput = (name.startsWith(QLatin1String("InputNC_")) || name.startsWith(QLatin1String("InputNO_")))
+            && name.section(QLatin1Char('_'), 1).toInt() <= 4;
+        if (fixedInput || name == QLatin1String("InputDeaf_1"))
+            continue;
+        switch (c.kind) {
+        case ControlKind::Edit: {
+            QString text = QStringLiteral("%1ż%2").arg(id % 97).arg(id);
+            if (name.startsWith(QLatin1String("SchDate")))
+                text = QStringLiteral("2025-%1-1%2").arg(id % 9 + 1, 2, 10, QLatin1Char('0')).arg(id % 9);
+            else if (name.startsWith(QLatin1String("SchTime")))
+                text = QStringLiteral("%1:%2").arg(id % 24, 2, 10, QLatin1Char('0')).arg(id % 60, 2, 10, QLatin1Char('0'));
+            else if (name.startsWith(QLatin1String("EditCzujka")))
+                text = QStringLiteral("%1.%2").arg(id % 50 - 20).arg(id % 10);
+            if (c.maxLength > 0)
+                text = text.left(c.maxLength);
+            m.setText(id, text);
+            break;
+        }
+        case ControlKind::Check:
+            m.setChecked(id, !c.checked);
+            break;
+        case ControlKind::Radio:
+            if (!c.checked)
+                m.choose(id);
+            break;
+        case ControlKind::List:
+            if (!c.items.isEmpty())
+                m.userSelect(id, static_cast<int>((id * 7 + 3) % c.items.size()));
+            break;
+        case ControlKind::ActionCell:
+            m.setText(id, c.items.at((id + 1) % c.items.size()));
+            m.setColour(id, actionColour((id + 1) % static_cast<int>(c.items.size())));
+            break;
+        case ControlKind::UpDown:
+        case ControlKind::Slider:
+            m.setPosition(id, c.maximum - 1);
+            break;
+        case ControlKind::Memo:
+            m.setLines(id, {QStringLiteral("pierwsza"), QString(), QStringLiteral("trzecia ąę")});
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// Names the first offset where two images differ.
+inline void expectSameImage(const QByteArray &actual, const QByteArray &expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (int offset = 0; offset < actual.size(); ++offset)
+        ASSERT_EQ(static_cast<quint8>(actual.at(offset)), static_cast<quint8>(expected.at(offset))) << "offset " << offset;
 }
 
 // The editor as the main window has it after the family choice and "&Nowy".

@@ -13,15 +13,6 @@ using namespace kavdex::filetest;
 
 namespace {
 
-constexpr int kStampBegin = kDateStampOffset;
-constexpr int kStampEnd = kDateStampOffset + kDateStampWidth;
-
-QByteArray withoutStamp(QByteArray image)
-{
-    image.replace(kStampBegin, kStampEnd - kStampBegin, QByteArray(kStampEnd - kStampBegin, '\0'));
-    return image;
-}
-
 class TextConfigWrite : public ::testing::Test {
 protected:
     QString path(const char *name) const { return dir.filePath(s(name)); }
@@ -36,6 +27,9 @@ protected:
     QTemporaryDir dir;
 };
 
+// data/default.orv is this writer's output for NewEditor() at saveTime(), checked
+// by hand against the key table. A deliberate change of the defaults or of the
+// profile layout shows up here first: check the difference, then replace the file.
 TEST_F(TextConfigWrite, DefaultConfigurationMatchesTheGoldenFile)
 {
     NewEditor editor;
@@ -54,60 +48,6 @@ TEST_F(TextConfigWrite, DefaultConfigurationMatchesTheGoldenFile)
     EXPECT_EQ(actual.size(), expected.size());
 }
 
-// Moves every control away from its default, as a user might, through the
-// controls themselves rather than through the key table.
-void editEverything(EditorModel &m)
-{
-    for (int id = 0; id < m.count(); ++id) {
-        const Control &c = m.control(id);
-        const QString &name = c.name;
-        // The reader fixes these four inputs and input 1's deaf time.
-        const bool fixedInput = (name.startsWith(QLatin1String("InputNC_")) || name.startsWith(QLatin1String("InputNO_")))
-            && name.section(QLatin1Char('_'), 1).toInt() <= 4;
-        if (fixedInput || name == QLatin1String("InputDeaf_1"))
-            continue;
-        switch (c.kind) {
-        case ControlKind::Edit: {
-            QString text = QStringLiteral("%1ż%2").arg(id % 97).arg(id);
-            if (name.startsWith(QLatin1String("SchDate")))
-                text = QStringLiteral("2025-%1-1%2").arg(id % 9 + 1, 2, 10, QLatin1Char('0')).arg(id % 9);
-            else if (name.startsWith(QLatin1String("SchTime")))
-                text = QStringLiteral("%1:%2").arg(id % 24, 2, 10, QLatin1Char('0')).arg(id % 60, 2, 10, QLatin1Char('0'));
-            else if (name.startsWith(QLatin1String("EditCzujka")))
-                text = QStringLiteral("%1.%2").arg(id % 50 - 20).arg(id % 10);
-            if (c.maxLength > 0)
-                text = text.left(c.maxLength);
-            m.setText(id, text);
-            break;
-        }
-        case ControlKind::Check:
-            m.setChecked(id, !c.checked);
-            break;
-        case ControlKind::Radio:
-            if (!c.checked)
-                m.choose(id);
-            break;
-        case ControlKind::List:
-            if (!c.items.isEmpty())
-                m.userSelect(id, static_cast<int>((id * 7 + 3) % c.items.size()));
-            break;
-        case ControlKind::ActionCell:
-            m.setText(id, c.items.at((id + 1) % c.items.size()));
-            m.setColour(id, actionColour((id + 1) % static_cast<int>(c.items.size())));
-            break;
-        case ControlKind::UpDown:
-        case ControlKind::Slider:
-            m.setPosition(id, c.maximum - 1);
-            break;
-        case ControlKind::Memo:
-            m.setLines(id, {QStringLiteral("pierwsza"), QString(), QStringLiteral("trzecia ąę")});
-            break;
-        default:
-            break;
-        }
-    }
-}
-
 class TextConfigRoundTrip : public TextConfigWrite, public ::testing::WithParamInterface<EditorFamily> {};
 
 TEST_P(TextConfigRoundTrip, FileCarriesEveryImageValue)
@@ -119,10 +59,7 @@ TEST_P(TextConfigRoundTrip, FileCarriesEveryImageValue)
 
     NewEditor reopened(GetParam());
     ASSERT_TRUE(TextConfigFile::read(reopened.model, file).ok);
-    const QByteArray before = withoutStamp(original.image());
-    const QByteArray after = withoutStamp(reopened.image());
-    for (int offset = 0; offset < ConfigImage::kConfigSize; ++offset)
-        ASSERT_EQ(static_cast<quint8>(after.at(offset)), static_cast<quint8>(before.at(offset))) << "offset " << offset;
+    expectSameImage(reopened.image(), original.image());
     EXPECT_EQ(reopened.model.control(reopened.id("Opis")).lines, original.model.control(original.id("Opis")).lines);
 }
 

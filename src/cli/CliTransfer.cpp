@@ -1,0 +1,51 @@
+#include "cli/CliTransfer.h"
+
+#include "cli/CliOptions.h"
+#include "config/ConfigImage.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace kavdex {
+namespace {
+
+// The phone-base buffer holds more than the transfer moves: a new configuration clears this much.
+constexpr qsizetype kPhoneBufferSize = 64000;
+
+}  // namespace
+
+CliBuffers::CliBuffers() : image(ConfigImage::kBufferSize, '\0'), phones(kPhoneBufferSize, '\0')
+{
+    job.image = std::span<char>(image.data(), image.size());
+    job.phoneBase = std::span<char>(phones.data(), phones.size());
+}
+
+int cliFileError(const QString &message)
+{
+    QTextStream(stderr) << "kavdex-cli: " << message << '\n';
+    return kExitUsage;
+}
+
+bool writeWholeFile(const QString &path, QByteArrayView bytes)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes.data(), bytes.size()) == bytes.size() && file.commit())
+        return true;
+    cliFileError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    return false;
+}
+
+std::optional<QByteArray> readWholeFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        cliFileError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+bool isBinaryConfigName(const QString &path) { return path.endsWith(QLatin1String(".bCFG"), Qt::CaseInsensitive); }
+
+}  // namespace kavdex

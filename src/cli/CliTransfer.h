@@ -1,0 +1,31 @@
+#pragma once
+
+#include "link/TransferJob.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace kavdex {
+
+// The buffers a transfer command hands to its session.
+struct CliBuffers {
+    CliBuffers();
+    CliBuffers(const CliBuffers &) = delete;
+    CliBuffers &operator=(const CliBuffers &) = delete;
+
+    QByteArray image;
+    QByteArray phones;
+    TransferJob job;
+};
+
+// Prints "kavdex-cli: message" to standard error; returns the usage-or-file exit status.
+int cliFileError(const QString &message);
+// Replaces the file with the bytes as a whole, or leaves it as it was and says why.
+[[nodiscard]] bool writeWholeFile(const QString &path, QByteArrayView bytes);
+// Reads a whole file; nothing and the reason printed when it cannot be read.
+[[nodiscard]] std::optional<QByteArray> readWholeFile(const QString &path);
+// ".bCFG" (in any case) is the binary configuration file; any other name the text file.
+[[nodiscard]] bool isBinaryConfigName(const QString &path);
+
+}  // namespace kavdex

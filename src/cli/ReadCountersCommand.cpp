@@ -1,0 +1,30 @@
+#include "cli/CliOptions.h"
+#include "cli/CliSession.h"
+#include "cli/CliTransfer.h"
+#include "cli/TransferCommands.h"
+
+#include <QTextStream>
+
+namespace kavdex {
+namespace {
+
+// As the main window's counters button sets it.
+constexpr int kCounterBlockSize = 5120;
+
+}  // namespace
+
+int runReadCounters(const CliOptions &options)
+{
+    CliBuffers buffers;
+    buffers.job.blockSize = kCounterBlockSize;
+    const int status = runCliSession(options, LinkAction::ReadCounters, &buffers.job);
+    if (status != kExitSuccess)
+        return status;
+    QTextStream out(stdout);
+    out << '\n';
+    for (const QString &value : buffers.job.counters)
+        out << value << '\n';
+    return kExitSuccess;
+}
+
+}  // namespace kavdex

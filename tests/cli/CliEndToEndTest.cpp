@@ -1,0 +1,100 @@
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// kavdex-sim on a pseudo-terminal, and kavdex-cli talking to it through that terminal.
+class CliAgainstSim : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        sim.setProgram(QStringLiteral(KAVDEX_SIM_PATH));
+        sim.setArguments({QStringLiteral("--state-dir"), dir.filePath(QStringLiteral("state"))});
+        sim.start();
+        ASSERT_TRUE(sim.waitForStarted(5000));
+        ASSERT_TRUE(sim.waitForReadyRead(5000));
+        port = QString::fromLocal8Bit(sim.readLine()).trimmed();
+        ASSERT_FALSE(port.isEmpty());
+    }
+    void TearDown() override
+    {
+        sim.terminate();
+        sim.waitForFinished(5000);
+    }
+
+    int cli(const QStringList &arguments, QByteArray *output = nullptr)
+    {
+        QProcess process;
+        process.start(QStringLiteral(KAVDEX_CLI_PATH), QStringList{QStringLiteral("--port"), port} + arguments);
+        if (!process.waitForFinished(60000))
+            return -1;
+        if (output != nullptr)
+            *output = process.readAllStandardOutput();
+        return process.exitCode();
+    }
+    QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir dir;
+    QProcess sim;
+    QString port;
+};
+
+QByteArray binaryConfigFile(const QByteArray &image)
+{
+    quint16 sum = 0;
+    for (const char byte : image)
+        sum = static_cast<quint16>(sum + static_cast<quint8>(byte));
+    QByteArray file = image;
+    file.append('\0');
+    file.append(static_cast<char>(sum >> 8));
+    file.append(static_cast<char>(sum & 0xFF));
+    return file;
+}
+
+TEST_F(CliAgainstSim, ConfigurationWrittenIsReadBackByteForByte)
+{
+    std::mt19937 generator(42);
+    QByteArray image(5120, '\0');
+    for (char &byte : image)
+        byte = static_cast<char>(generator() & 0xFF);
+    QFile written(path("written.bCFG"));
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write(binaryConfigFile(image));
+    written.close();
+
+    ASSERT_EQ(cli({QStringLiteral("write-config"), path("written.bCFG")}), 0);
+    QByteArray log;
+    ASSERT_EQ(cli({QStringLiteral("read-config"), path("read.bCFG")}, &log), 0);
+    EXPECT_TRUE(log.contains("Nazwa pliku konfiguracji"));
+    QFile read(path("read.bCFG"));
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    EXPECT_EQ(read.readAll(), binaryConfigFile(image));
+}
+
+TEST_F(CliAgainstSim, CountersAreWrittenAndPrinted)
+{
+    ASSERT_EQ(cli({QStringLiteral("write-counters"), QStringLiteral("0"), QStringLiteral("4294967295"),
+                   QStringLiteral("abc"), QStringLiteral("7"), QStringLiteral("65536")}),
+              0);
+    QByteArray output;
+    ASSERT_EQ(cli({QStringLiteral("read-counters")}, &output), 0);
+    EXPECT_TRUE(output.endsWith("\n0\n4294967295\n0\n7\n65536\n")) << output.right(80).toStdString();
+}
+
+TEST_F(CliAgainstSim, AFailedReadLeavesNoFile)
+{
+    // Without --yes nothing happens; with it the configuration is gone and cannot be read.
+    EXPECT_EQ(cli({QStringLiteral("clear-password")}), 2);
+    ASSERT_EQ(cli({QStringLiteral("clear-password"), QStringLiteral("--yes")}), 0);
+    EXPECT_EQ(cli({QStringLiteral("read-config"), path("none.bCFG")}), 1);
+    EXPECT_FALSE(QFile::exists(path("none.bCFG")));
+}
+
+}  // namespace
