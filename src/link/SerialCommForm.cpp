@@ -63,6 +63,8 @@ TSerialCommForm::~TSerialCommForm() { runner_->cancelAndWait(); }
 
 void TSerialCommForm::setReverseReset(bool on) { runner_->setReverseReset(on); }
 
+void TSerialCommForm::setJob(TransferJob *job) { runner_->setJob(job); }
+
 void TSerialCommForm::setAction(LinkAction action, quint8 flag)
 {
     action_ = action;

@@ -29,6 +29,8 @@ public:
     // The port the next session opens, taken from the main window before each session.
     void setPortName(const QString &name) { portName_ = name; }
     void setReverseReset(bool on);
+    // The buffers and values of the transfers, from the window that starts them.
+    void setJob(TransferJob *job);
     // Shows the window modally for the action; true when the session succeeded.
     bool DoAction(LinkAction action, quint8 flag);
 
