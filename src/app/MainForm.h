@@ -34,6 +34,7 @@ class TFormHelp;
 class TFormSMSDescription;
 class TFormSelect;
 class TSerialCommForm;
+class ThistoryForm;
 class TickClock;
 class TsettingsWindow;
 
@@ -67,6 +68,8 @@ public:
     void setSelectForm(TFormSelect *select) { selectForm_ = select; }
     void setSettingsWindow(TsettingsWindow *settings);
     void setCommForm(TSerialCommForm *comm);
+    // The history window reads through the communication window and shows opened files' histories.
+    void setHistoryForm(ThistoryForm *history);
     void setHelpForm(TFormHelp *help) { helpForm_ = help; }
     void setSmsDescriptionForm(TFormSMSDescription *form) { smsDescriptionForm_ = form; }
     void setDevuvuduzForm(TFormDevuvuduz *form) { devuvuduzForm_ = form; }
@@ -113,6 +116,7 @@ public:
     void ReadButtonClick();
     void writeButtonClick();
     void clearPassButtonClick();
+    void historyButtonClick();
     void Button5Click();
     void Image28Click();
     void Button3Click();
@@ -160,6 +164,8 @@ private:
     void appendServiceLines(const QStringList &lines);
     void showNotices(const FileNotices &notices);
     bool runLink(LinkAction action, int length);
+    [[nodiscard]] int lastEventWriteIndex() const;
+    void showOpenedHistory(const QByteArray &history);
     void dumpMemory(int length);
     void memo2Lines(const QStringList &lines);
     [[nodiscard]] QString fileDialogDirectory() const;
@@ -171,6 +177,7 @@ private:
     TFormSelect *selectForm_ = nullptr;
     TsettingsWindow *settingsWindow_ = nullptr;
     TSerialCommForm *commForm_ = nullptr;
+    ThistoryForm *historyForm_ = nullptr;
     TFormHelp *helpForm_ = nullptr;
     TFormSMSDescription *smsDescriptionForm_ = nullptr;
     TFormDevuvuduz *devuvuduzForm_ = nullptr;

@@ -111,6 +111,8 @@ void TForm1::openFileButtonClick()
     const FileActionResult result = document_.open(path);
     appendServiceLines(result.log);
     refreshCaption();
+    if (!result.history.isEmpty())
+        showOpenedHistory(result.history);
     showNotices(result.notices);
 }
 

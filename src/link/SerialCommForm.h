@@ -39,6 +39,8 @@ public:
     [[nodiscard]] bool sessionRunning() const;
     // Kept across sessions; the history window reads it.
     [[nodiscard]] int eventWriteIndex() const { return memory_.eventWriteIndex; }
+    // The identification of the last session's module; the history window shows its firmware and serial number.
+    [[nodiscard]] const DeviceInfo &lastDevice() const { return memory_.device; }
     void setAction(LinkAction action, quint8 flag);
 
 protected:

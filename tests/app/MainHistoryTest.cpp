@@ -1,0 +1,140 @@
+#include "app/MainForm.h"
+#include "config/BinaryConfigFile.h"
+#include "monitor/HistoryForm.h"
+#include "sim/SampleEvents.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+using namespace kavdex;
+
+namespace {
+
+// The main window with its history window, as start-up wires them; dialogs and boxes answered here.
+class MainHistoryTest : public testing::Test {
+protected:
+    MainHistoryTest() { options_.settings = SettingsFile(dir_.path(), dir_.filePath(QStringLiteral("user"))); }
+
+    std::unique_ptr<TForm1> makeForm(int family)
+    {
+        auto form = std::make_unique<TForm1>(options_);
+        MainPrompts prompts;
+        prompts.ask = [](QWidget *, const QString &) { return true; };
+        prompts.notify = [this](QWidget *, const FileNotice &notice) { notices_ << notice.text; };
+        prompts.fileName = [this](QWidget *, bool, const QString &) { return chosen_; };
+        prompts.fileExists = [](const QString &path) { return QFile::exists(path); };
+        form->setPrompts(prompts);
+        form->applyFamily(family);
+        form->setHistoryForm(&history_);
+        return form;
+    }
+    QString path(const char *name) const { return dir_.filePath(QLatin1String(name)); }
+
+    QTemporaryDir dir_;
+    StartOptions options_;
+    ThistoryForm history_;
+    QStringList notices_;
+    QString chosen_;
+};
+
+TEST_F(MainHistoryTest, HistoryButtonIsShownAndOpensTheWindowModally)
+{
+    auto form = makeForm(1);
+    auto *button = form->findChild<QToolButton *>(QStringLiteral("historyButton"));
+    ASSERT_NE(button, nullptr);
+    auto *toolbar = form->findChild<QToolBar *>(QStringLiteral("ToolBar1"));
+    ASSERT_NE(toolbar, nullptr);
+    const QList<QAction *> actions = toolbar->actions();
+    const auto action = std::find_if(actions.begin(), actions.end(),
+                                     [&](QAction *item) { return toolbar->widgetForAction(item) == button; });
+    ASSERT_NE(action, actions.end());
+    EXPECT_TRUE((*action)->isVisible());
+    bool openedModally = false;
+    QTimer::singleShot(0, &history_, [&] {
+        openedModally = history_.isVisible() && history_.isModal();
+        history_.reject();
+    });
+    button->click();
+    EXPECT_TRUE(openedModally);
+}
+
+struct FamilyRead {
+    int family;
+    int length;
+    int newestRow;  // where the newest event shows after a read: the ring goes backwards from write index 0
+    const char *newestDate;
+};
+
+class MainHistoryRead : public MainHistoryTest, public testing::WithParamInterface<FamilyRead> {};
+
+TEST_P(MainHistoryRead, ReadRunsActionSixWithTheFamilysLengthIntoTheGrid)
+{
+    const FamilyRead &expected = GetParam();
+    auto form = makeForm(expected.family);
+    const QByteArray memory = expected.family == 4 ? sampleQebEventMemory() : sampleStandardEventRing().bytes;
+    QList<std::pair<LinkAction, int>> runs;
+    bool succeed = false;
+    form->setLinkRunner([&](LinkAction action, int length) {
+        runs.append({action, length});
+        form->document().image().setBytes(0, memory);
+        return succeed;
+    });
+
+    history_.ReadButtonClick();
+    EXPECT_FALSE(history_.model().hasHistory());
+    EXPECT_EQ(history_.model().cell(expected.newestRow, 1), QString());
+
+    succeed = true;
+    history_.ReadButtonClick();
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(runs.last(), std::make_pair(LinkAction::ReadEventBuffer, expected.length));
+    EXPECT_TRUE(history_.model().hasHistory());
+    EXPECT_EQ(history_.model().gridRowCount(), expected.family == 4 ? 24576 : 201);
+    EXPECT_EQ(history_.model().cell(expected.newestRow, 1), QLatin1String(expected.newestDate));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, MainHistoryRead,
+                         testing::Values(FamilyRead{1, 8000, 31, "2024-04-04 16:39:13"},
+                                         FamilyRead{3, 8000, 31, "2024-04-04 16:39:13"},
+                                         FamilyRead{4, 393216, 1, "2024-03-30 22:15:00"}));
+
+TEST_F(MainHistoryTest, OpeningACombinedFileFillsLabelsAndSortsTheHistory)
+{
+    auto form = makeForm(1);
+    const int object = form->model().byName(QStringLiteral("fOBJECT"));
+    form->model().setText(object, QStringLiteral("4321"));
+    form->document().setConfigPath(path("biuro.bCFG"));
+    form->document().buildImage();
+    const QByteArrayView image(form->document().image().data(), 5120);
+    QFile file(path("biuro.bCFG"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(BinaryConfigFile::encode(image, sampleStandardEventRing().bytes));
+    file.close();
+
+    chosen_ = path("biuro.bCFG");
+    form->openFileButtonClick();
+    ASSERT_GE(notices_.size(), 2);
+    EXPECT_EQ(notices_[notices_.size() - 2], QStringLiteral("Konfiguracja otwarta pomyślnie"));
+    EXPECT_EQ(notices_.last(), QStringLiteral("Historia otwarta pomyślnie"));
+    const HistoryModel &model = history_.model();
+    EXPECT_EQ(model.firmwareLabel(), QStringLiteral("?"));
+    EXPECT_EQ(model.serialNumberLabel(), QStringLiteral("biuro.bCFG"));
+    EXPECT_TRUE(history_.findChild<QPushButton *>(QStringLiteral("SaveButton"))->isEnabled());
+    // Date order: the 30 erased slots first, then the record of an unset clock, the newest last.
+    EXPECT_EQ(model.cell(30, 1), QString());
+    EXPECT_EQ(model.cell(31, 1), QStringLiteral("1976-01-10 00:00:00"));
+    EXPECT_EQ(model.cell(200, 1), QStringLiteral("2024-04-04 16:39:13"));
+    // The editor and the snapshot keep the file's configuration.
+    EXPECT_EQ(form->model().text(object), QStringLiteral("4321"));
+    EXPECT_FALSE(form->document().checkModified());
+}
+
+}  // namespace
