@@ -17,6 +17,7 @@
 namespace kavdex {
 
 class TickClock;
+struct TransferJob;
 
 // Runs one device session at a time on a worker thread and reports its log, progress and end
 // as queued signals, so that a window can show it and stay responsive.
@@ -31,6 +32,8 @@ public:
 
     void setClockFactory(ClockFactory factory) { clockFactory_ = std::move(factory); }
     void setReverseReset(bool on) { reverseReset_ = on; }
+    // The buffers and values of the next sessions' transfers; kept alive by the caller.
+    void setJob(TransferJob *job) { job_ = job; }
     [[nodiscard]] bool debugEcho() const { return debugEcho_.load(); }
 
     // Starts talkToDevice(action) on the named port; false while a session still runs.
@@ -59,6 +62,7 @@ private:
     SessionMemory &memory_;
     ClockFactory clockFactory_;
     bool reverseReset_ = false;
+    TransferJob *job_ = nullptr;
     std::atomic<bool> debugEcho_ = false;
     std::atomic<bool> cancel_ = false;
     std::mutex sessionMutex_;

@@ -42,6 +42,7 @@ void printUsage(std::FILE *to)
                "  --platform KOD        kod platformy, jak go podaje bootloader (domyślnie 1200)\n"
                "  --password HASŁO      moduł z hasłem\n"
                "  --baud SZYBKOŚĆ       odpowiedzi w tempie łącza o tej szybkości\n"
+               "  --answer-delay MS     zwłoka odpowiedzi (domyślnie 2 ms, 0 przy --baud)\n"
                "  --refuse-page P N     strona (blok) P odrzucana N razy\n"
                "  --silent-page P       strona (blok) P bez odpowiedzi\n"
                "  --missing-echo N      brak odpowiedzi na bajt N transmisji bajtowej\n"
@@ -103,6 +104,7 @@ int main(int argc, char *argv[])
     QString stateDir;
     kavdex::LoaderSettings loader;
     kavdex::TransferSwitches switches;
+    std::optional<int> answerDelayMs;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--help") || args[i] == QLatin1String("-h")) {
             printUsage(stdout);
@@ -140,6 +142,10 @@ int main(int argc, char *argv[])
             switches.baud = *first;
             continue;
         }
+        if (first && option == QLatin1String("--answer-delay") && *first >= 0) {
+            answerDelayMs = *first;
+            continue;
+        }
         if (first && option == QLatin1String("--silent-page")) {
             switches.silentPage = *first;
             continue;
@@ -162,8 +168,10 @@ int main(int argc, char *argv[])
     }
 
     kavdex::VirtualModule module;
-    // An unpaced module answers at once; a paced one takes the wire time only.
-    if (switches.baud > 0)
+    // A paced module takes the wire time only.
+    if (answerDelayMs)
+        loader.answerDelayMs = *answerDelayMs;
+    else if (switches.baud > 0)
         loader.answerDelayMs = 0;
     module.setLoaderSettings(loader);
     module.setTransferSwitches(switches);
