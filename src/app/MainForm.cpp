@@ -1,21 +1,29 @@
 #include "app/MainForm.h"
 
+#include "app/EditorBinding.h"
+#include "app/MainMessages.h"
 #include "app/MainPages.h"
-#include "app/ShellTexts.h"
 #include "app/MessageBoxes.h"
+#include "app/ShellTexts.h"
 #include "base/SettingsFile.h"
+#include "config/EditorRules.h"
 #include "link/SettingsWindow.h"
+#include "tools/ObjectLookup.h"
 #include "tools/SelectForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTime>
@@ -64,7 +72,8 @@ QPlainTextEdit *makeMemo(const char *name, QWidget *parent)
 
 }  // namespace
 
-TForm1::TForm1(const StartOptions &options, QWidget *parent) : QMainWindow(parent), options_(options)
+TForm1::TForm1(const StartOptions &options, QWidget *parent)
+    : QMainWindow(parent), options_(options), prompts_(standardPrompts()), document_(model_, QString())
 {
     setObjectName(QStringLiteral("TForm1"));
     // Every number and date the program writes uses '.', '-' and ':' whatever the desktop's locale.
@@ -78,22 +87,31 @@ TForm1::TForm1(const StartOptions &options, QWidget *parent) : QMainWindow(paren
     setLangButton_->setObjectName(QStringLiteral("SetLangButton"));
     setLangButton_->hide();
     connect(setLangButton_, &QPushButton::clicked, this, &TForm1::SetLangButtonClick);
-    SetLangButtonClick();
 
     banner_ = banner();
-    programDir_ = QDir(QCoreApplication::applicationDirPath()).absolutePath() + QDir::separator();
-    configDir_ = programDir_;
-    configName_ = QLatin1String(kNewConfigName);
+    document_.setBanner(banner_);
+    programDir_ = QDir::toNativeSeparators(QDir(QCoreApplication::applicationDirPath()).absolutePath())
+                  + QDir::separator();
+    document_.setConfigDir(programDir_);
+    lastDirectory_ = programDir_;
+
+    buildEditor();
+    SetLangButtonClick();
 
     log(QStringLiteral("Start aplikacji"));
     comPortName_ = options_.portOverride.isEmpty() ? settingsFile().portName() : options_.portOverride;
     reverseReset_ = false;
     log(comPortName_);
 
+    document_.newConfiguration();
     refreshCaption();
     Timer1Timer();
-    resize(900, 520);
+    // Key preview: the diagnostics sequence is seen before the focused control.
+    qApp->installEventFilter(this);
+    resize(1100, 520);
 }
+
+TForm1::~TForm1() { qApp->removeEventFilter(this); }
 
 void TForm1::buildToolbar()
 {
@@ -106,9 +124,17 @@ void TForm1::buildToolbar()
         toolbar->addWidget(tool)->setVisible(button.visible);
     }
     langButton_ = findChild<QToolButton *>(QStringLiteral("langButton"));
-    connect(findChild<QToolButton *>(QStringLiteral("settingsButton")), &QToolButton::clicked, this,
-            &TForm1::settingsButtonClick);
-    connect(langButton_, &QToolButton::clicked, this, &TForm1::langButtonClick);
+    const struct {
+        const char *name;
+        void (TForm1::*handler)();
+    } actions[] = {
+        {"newConfig", &TForm1::newConfigClick},        {"openFileButton", &TForm1::openFileButtonClick},
+        {"saveFileButton", &TForm1::saveFileButtonClick}, {"settingsButton", &TForm1::settingsButtonClick},
+        {"ReadButton", &TForm1::ReadButtonClick},      {"writeButton", &TForm1::writeButtonClick},
+        {"clearPassButton", &TForm1::clearPassButtonClick}, {"langButton", &TForm1::langButtonClick},
+    };
+    for (const auto &action : actions)
+        connect(findChild<QToolButton *>(QLatin1String(action.name)), &QToolButton::clicked, this, action.handler);
 }
 
 QToolButton *TForm1::addToolButton(const char *name, const QString &caption)
@@ -125,23 +151,57 @@ void TForm1::buildPages()
     pages_->setObjectName(QStringLiteral("PageControl1"));
     for (const MainPage &info : mainPages()) {
         auto *page = new QWidget(pages_);
-        page->setObjectName(QLatin1String(info.name));
+        const QString name = QLatin1String(info.name);
+        page->setObjectName(name);
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(2, 2, 2, 2);
+        auto *area = new QScrollArea(page);
+        area->setObjectName(name + QLatin1String("Area"));
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        layout->addWidget(area, 1);
+        areas_.insert(name, area);
         pages_->addTab(page, QString::fromUtf16(info.caption));
     }
 
-    auto *serviceLayout = new QVBoxLayout(page(QLatin1String(kServicePageName)));
     memo1_ = makeMemo("Memo1", page(QLatin1String(kServicePageName)));
-    serviceLayout->addWidget(memo1_);
-    auto *diagnosticsLayout = new QVBoxLayout(page(QLatin1String(kDiagnosticsPageName)));
+    page(QLatin1String(kServicePageName))->layout()->addWidget(memo1_);
     memo2_ = makeMemo("Memo2", page(QLatin1String(kDiagnosticsPageName)));
-    diagnosticsLayout->addWidget(memo2_);
-    for (QPlainTextEdit *memo : {memo1_, memo2_})
+    page(QLatin1String(kDiagnosticsPageName))->layout()->addWidget(memo2_);
+    for (QPlainTextEdit *memo : {memo1_, memo2_}) {
         memo->viewport()->installEventFilter(this);
+        static_cast<QVBoxLayout *>(memo->parentWidget()->layout())->setStretch(1, 2);
+    }
 
     pages_->setTabVisible(pages_->indexOf(page(QLatin1String(kServicePageName))), false);
     pages_->setTabVisible(pages_->indexOf(page(QLatin1String(kDiagnosticsPageName))), false);
     connect(pages_, &QTabWidget::currentChanged, this, &TForm1::showPage);
     setCentralWidget(pages_);
+}
+
+void TForm1::buildEditor()
+{
+    model_.setLog([this](const QString &line, LogStamp stamp) {
+        if (stamp == LogStamp::Timed)
+            log(line);
+        else
+            memo1_->appendPlainText(line);
+    });
+    connect(&model_, &EditorModel::pageRequested, this, &TForm1::showPageAndFocus);
+    connect(&model_, &EditorModel::focusRequested, this, &TForm1::focusControl);
+    binding_ = new EditorBinding(model_, this);
+    binding_->setButtonHandler([this](const QString &name) { return editorButtonClicked(name); });
+    binding_->build(editorFamilyFromInt(editorFamily_), areas_);
+    wireWindowFields();
+}
+
+void TForm1::wireWindowFields()
+{
+    if (auto *serial = qobject_cast<QLineEdit *>(binding_->widget(QStringLiteral("EditSerial")))) {
+        serial->setMaxLength(kSerialFieldLength);
+        connect(serial, &QLineEdit::returnPressed, this, &TForm1::EditSerialReturn);
+        serial->installEventFilter(this);
+    }
 }
 
 void TForm1::buildStatusBar()
@@ -158,9 +218,17 @@ void TForm1::buildStatusBar()
     connect(timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
 }
 
+QWidget *TForm1::editorWidget(const QString &name) const { return binding_->widget(name); }
+
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress)
+        return keyPreview(watched, event) || QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == binding_->widget(QStringLiteral("EditSerial"))) {
+            clearSerialField();
+            return true;
+        }
         for (QPlainTextEdit *memo : {memo1_, memo2_}) {
             if (watched == memo->viewport()) {
                 memo->clear();
@@ -171,7 +239,43 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+bool TForm1::keyPreview(QObject *watched, QEvent *event)
+{
+    auto *target = qobject_cast<QWidget *>(watched);
+    if (!target || target->window() != this)
+        return false;
+    // A key travels from the focused control up to its parents; only its first stop counts.
+    QWidget *focus = QApplication::focusWidget();
+    const bool firstStop = focus && focus->window() == this ? target == focus : target == this;
+    if (!firstStop)
+        return false;
+    switch (keySequence_.feed(static_cast<QKeyEvent *>(event)->key())) {
+    case KeySequence::Result::Passed:
+        return false;
+    case KeySequence::Result::Completed:
+        toggleHiddenPages();
+        break;
+    case KeySequence::Result::Swallowed:
+        break;
+    }
+    return true;
+}
+
+void TForm1::toggleHiddenPages()
+{
+    for (const char *name : {kDiagnosticsPageName, kServicePageName}) {
+        const int index = pages_->indexOf(page(QLatin1String(name)));
+        pages_->setTabVisible(index, !pages_->isTabVisible(index));
+    }
+}
+
 void TForm1::log(const QString &text) { memo1_->appendPlainText(serviceLogLine(QTime::currentTime(), text)); }
+
+void TForm1::appendServiceLines(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        log(line);
+}
 
 QWidget *TForm1::page(const QString &name) const { return pages_->findChild<QWidget *>(name); }
 
@@ -227,7 +331,10 @@ void TForm1::Timer1Timer()
     panels_[2]->setText(QLatin1String(kProductPanelText));
 }
 
-void TForm1::refreshCaption() { setWindowTitle(windowCaption(banner_, configDir_, configName_)); }
+void TForm1::refreshCaption()
+{
+    setWindowTitle(windowCaption(banner_, document_.configDir(), document_.configName()));
+}
 
 void TForm1::showEvent(QShowEvent *event)
 {
@@ -264,6 +371,17 @@ void TForm1::applyFamily(int family)
     qebMode_ = info.qebMode;
     panels_[3]->setText(statusFamilyText(QString::fromUtf16(info.caption)));
 
+    // The family's own values (an object number, a server) do not make a fresh configuration modified.
+    const bool wasModified = document_.checkModified();
+    kavdex::applyFamily(model_, editorFamilyFromInt(info.family));
+    binding_->build(editorFamilyFromInt(info.family), areas_);
+    wireWindowFields();
+    SetLangButtonClick();
+    if (!wasModified) {
+        document_.buildImage();
+        document_.takeSnapshot();
+    }
+
     const QStringList visible = visiblePages(info.family);
     for (const MainPage &pageInfo : mainPages()) {
         const QString name = QLatin1String(pageInfo.name);
@@ -282,6 +400,30 @@ void TForm1::showPage(int index)
         return;
     if (const MainPage *info = findMainPage(current->objectName()); info && info->windowHeight > 0)
         resize(width(), info->windowHeight);
+    if (current->objectName() == QLatin1String(kServicePageName))
+        clearSerialField();
+}
+
+void TForm1::clearSerialField()
+{
+    if (auto *serial = qobject_cast<QLineEdit *>(binding_->widget(QStringLiteral("EditSerial")))) {
+        serial->clear();
+        serial->setFocus();
+    }
+}
+
+void TForm1::showPageAndFocus(const QString &pageName, const QString &control)
+{
+    if (QWidget *target = page(pageName); target && pages_->indexOf(target) >= 0)
+        pages_->setCurrentWidget(target);
+    if (!control.isEmpty())
+        focusControl(control);
+}
+
+void TForm1::focusControl(const QString &name)
+{
+    if (QWidget *widget = binding_->widget(name))
+        widget->setFocus();
 }
 
 void TForm1::SetLangButtonClick()
@@ -305,6 +447,17 @@ void TForm1::langButtonClick()
 {
     language_.toggle();
     SetLangButtonClick();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // Closing with unsaved edits asks as "&Nowy" does; the edits are not lost silently.
+    if (shown_ && document_.checkModified()
+        && !prompts_.ask(this, QString::fromUtf8(kAskModifiedNew))) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 }  // namespace kavdex

@@ -7,7 +7,6 @@ namespace kavdex {
 
 inline constexpr const char *kApplicationTitle = "Kavdex-5";
 inline constexpr const char *kProductPanelText = "Kavdex-5 universal";
-inline constexpr const char *kNewConfigName = "new.orv";
 inline constexpr int kBaudRate = 115200;
 
 // "Kavdex-5.2.19 [" + build label + "]".

@@ -1,7 +1,11 @@
 #include "app/MainForm.h"
 #include "app/ShellTexts.h"
+#include "link/SerialCommForm.h"
 #include "link/SettingsWindow.h"
+#include "tools/DevuvuduzForm.h"
+#include "tools/HelpForm.h"
 #include "tools/SelectForm.h"
+#include "tools/SmsDescriptionForm.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -39,6 +43,14 @@ int main(int argc, char *argv[])
     TForm1 form1(options);
     TsettingsWindow settingsWindow(form1.settingsFile(), &form1);
     form1.setSettingsWindow(&settingsWindow);
+    TSerialCommForm serialCommForm(&form1);
+    form1.setCommForm(&serialCommForm);
+    TFormDevuvuduz formDevuvuduz(&form1);
+    form1.setDevuvuduzForm(&formDevuvuduz);
+    TFormSMSDescription formSmsDescription(&form1);
+    form1.setSmsDescriptionForm(&formSmsDescription);
+    TFormHelp formHelp(&form1);
+    form1.setHelpForm(&formHelp);
     TFormSelect formSelect(form1.windowTitle(), &form1);
     form1.setSelectForm(&formSelect);
 

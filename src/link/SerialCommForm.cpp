@@ -70,7 +70,7 @@ TSerialCommForm::TSerialCommForm(QWidget *parent)
     connect(closeButton_, &QPushButton::clicked, this, &TSerialCommForm::CloseButtonClick);
     connect(stopButton_, &QPushButton::clicked, this, &TSerialCommForm::StopButtonClick);
     connect(rateTimer_, &QTimer::timeout, this, &TSerialCommForm::RateTimerTimer);
-    runner_->setJob(&job_);
+    runner_->setJob(job_);
     connect(runner_.get(), &SessionRunner::lineAdded, this, &TSerialCommForm::appendLine);
     connect(runner_.get(), &SessionRunner::logCleared, Memo1, &QPlainTextEdit::clear);
     connect(runner_.get(), &SessionRunner::progressChanged, this, [this](int position, int maximum) {
@@ -83,6 +83,12 @@ TSerialCommForm::TSerialCommForm(QWidget *parent)
 TSerialCommForm::~TSerialCommForm() { runner_->cancelAndWait(); }
 
 void TSerialCommForm::setReverseReset(bool on) { runner_->setReverseReset(on); }
+
+void TSerialCommForm::setJob(TransferJob *job)
+{
+    job_ = job != nullptr ? job : &ownJob_;
+    runner_->setJob(job_);
+}
 
 void TSerialCommForm::setAction(LinkAction action, quint8 flag)
 {
@@ -112,7 +118,7 @@ void TSerialCommForm::showEvent(QShowEvent *event)
 void TSerialCommForm::StartTimerTimer()
 {
     startTimer_->stop();
-    job_.restart();
+    job_->restart();
     rate_.reset();
     rateLabel_->clear();
     elapsed_.start();
@@ -144,13 +150,13 @@ void TSerialCommForm::StopButtonClick()
     if (upload && !askOkCancel(this, QStringLiteral("Przerwanie wgrywania pozostawi w urządzeniu tylko bootloader - "
                                                  "czy przerwać ?")))
         return;
-    job_.stopRequested = true;
+    job_->stopRequested = true;
     stopButton_->setEnabled(false);
 }
 
 void TSerialCommForm::RateTimerTimer()
 {
-    rateLabel_->setText(rate_.text(job_.bytesDone.load(), job_.bytesTotal.load(), elapsed_.elapsed()));
+    rateLabel_->setText(rate_.text(job_->bytesDone.load(), job_->bytesTotal.load(), elapsed_.elapsed()));
 }
 
 void TSerialCommForm::CloseButtonClick()

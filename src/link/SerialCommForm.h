@@ -33,6 +33,8 @@ public:
     // The port the next session opens, taken from the main window before each session.
     void setPortName(const QString &name) { portName_ = name; }
     void setReverseReset(bool on);
+    // The buffers and values of the transfers, from the window that starts them.
+    void setJob(TransferJob *job);
     // Shows the window modally for the action; true when the session succeeded.
     bool DoAction(LinkAction action, quint8 flag);
 
@@ -42,9 +44,9 @@ public:
     // Kept across sessions; the history window reads it.
     [[nodiscard]] int eventWriteIndex() const { return memory_.eventWriteIndex; }
     void setAction(LinkAction action, quint8 flag);
-    // What the transfers read and write; the starting window fills it before DoAction. It keeps
-    // the firmware file for the life of the program.
-    [[nodiscard]] TransferJob &job() { return job_; }
+    // What the transfers read and write: the job the starting window set, or the window's own
+    // until one is set. It keeps the firmware file for the life of the program.
+    [[nodiscard]] TransferJob &job() { return *job_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -68,7 +70,8 @@ private:
     QPushButton *stopButton_ = nullptr;
     QLabel *rateLabel_ = nullptr;
     QTimer *rateTimer_ = nullptr;
-    TransferJob job_;
+    TransferJob ownJob_;
+    TransferJob *job_ = &ownJob_;
     TransferRate rate_;
     QElapsedTimer elapsed_;
     QTimer *startTimer_ = nullptr;

@@ -60,6 +60,7 @@ void SessionRunner::run(const QString &portName, LinkAction action)
     const std::unique_ptr<TickClock> clock = clockFactory_();
     const std::unique_ptr<Port> port = makePort(portName, *clock);
     CommSession session(*port, *clock, *this, *this, passwords_, memory_);
+    session.setJob(job_);
     session.primitives().setCancelFlag(&cancel_);
     session.primitives().setReverseReset(reverseReset_);
     session.primitives().setDebugEcho(debugEcho_);

@@ -32,7 +32,7 @@ public:
 
     void setClockFactory(ClockFactory factory) { clockFactory_ = std::move(factory); }
     void setReverseReset(bool on) { reverseReset_ = on; }
-    // The buffers and values of the next sessions' transfers; kept alive by the caller.
+    // The buffers and values the next sessions transfer; owned by the starting window.
     void setJob(TransferJob *job) { job_ = job; }
     [[nodiscard]] bool debugEcho() const { return debugEcho_.load(); }
 

@@ -1,6 +1,7 @@
 // kavdex-sim: a virtual module on a pseudo-terminal, for trying the program without a device.
 
 #include "base/TickClock.h"
+#include "sim/LoaderOptions.h"
 #include "sim/PtyServer.h"
 #include "sim/VirtualModule.h"
 
@@ -42,13 +43,16 @@ void printUsage(std::FILE *to)
                "  --platform KOD        kod platformy, jak go podaje bootloader (domyślnie 1200)\n"
                "  --password HASŁO      moduł z hasłem\n"
                "  --baud SZYBKOŚĆ       odpowiedzi w tempie łącza o tej szybkości\n"
-               "  --answer-delay MS     zwłoka odpowiedzi (domyślnie 2 ms, 0 przy --baud)\n"
                "  --refuse-page P N     strona (blok) P odrzucana N razy\n"
                "  --silent-page P       strona (blok) P bez odpowiedzi\n"
                "  --missing-echo N      brak odpowiedzi na bajt N transmisji bajtowej\n"
                "  --wrong-echo N        zła odpowiedź na bajt N transmisji bajtowej\n"
-               "  --wrong-password      każde hasło odrzucane\n",
+               "  --wrong-password      każde hasło odrzucane\n"
+               "  --boot-delay MS       czas od resetu do STX (domyślnie 50 ms)\n"
+               "  --answer-delay MS     zwłoka odpowiedzi (domyślnie 2 ms, 0 przy --baud)\n"
+               "\nPrzełączniki bootloadera:\n",
                to);
+    std::fputs(qPrintable(kavdex::loaderOptionsUsage()), to);
 }
 
 // The number after an option, or nothing when it is missing or no number.
@@ -102,6 +106,7 @@ int main(int argc, char *argv[])
 
     QString linkPath;
     QString stateDir;
+    kavdex::VirtualModuleSettings line;
     kavdex::LoaderSettings loader;
     kavdex::TransferSwitches switches;
     std::optional<int> answerDelayMs;
@@ -131,6 +136,15 @@ int main(int argc, char *argv[])
         if (args[i] == QLatin1String("--wrong-password")) {
             switches.wrongPassword = true;
             continue;
+        }
+        switch (kavdex::takeLoaderOption(args, &i, &loader)) {
+        case kavdex::OptionMatch::Taken:
+            continue;
+        case kavdex::OptionMatch::BadValue:
+            printUsage(stderr);
+            return 2;
+        case kavdex::OptionMatch::NotMine:
+            break;
         }
         const QString option = args[i];
         std::optional<int> first = numberAt(args, i);
@@ -163,11 +177,15 @@ int main(int argc, char *argv[])
                 continue;
             }
         }
+        if (first && option == QLatin1String("--boot-delay") && *first >= 0) {
+            line.bootDelayMs = *first;
+            continue;
+        }
         printUsage(stderr);
         return 2;
     }
 
-    kavdex::VirtualModule module;
+    kavdex::VirtualModule module(line);
     // A paced module takes the wire time only.
     if (answerDelayMs)
         loader.answerDelayMs = *answerDelayMs;

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace kavdex {
+
+// The main window's questions and messages (UTF-8).
+inline constexpr const char *kAskModifiedNew = "Konfiguracja była modyfikowana ! Czy chcesz kontynuować ?";
+inline constexpr const char *kAskModifiedOpen = "Bieżąca konfiguracja była modyfikowana ! Czy chcesz kontynuować ?";
+inline constexpr const char *kAskOverwrite = "Czy nadpisać wybrany plik ?";
+inline constexpr const char *kSaveCancelled = "Anulowano zapis konfiguracji";
+inline constexpr const char *kSaved = "Konfiguracja została zapisana";
+inline constexpr const char *kAskClearPassword =
+    "Ta opcja skasuje także konfigurację oraz bufor zdarzeń urządzenia - czy kontynuować ?";
+inline constexpr const char *kConfigFileFilter = "Pliki konfiguracyjne *.ORV (*.ORV *.orv);;Pliki binarne *.bCFG (*.bCFG *.bcfg *.BCFG)";
+inline constexpr const char *kNotANumber = "Niepoprawna liczba";
+
+// Transfer lengths of the sessions the main window starts.
+inline constexpr int kConfigTransferLength = 5120;
+inline constexpr int kInternalMemoryLength = 1024;
+inline constexpr int kExternalMemoryLength = 524288;
+
+// Help topic of the output names (`Image28`).
+inline constexpr int kOutputNamesHelpTopic = 0;
+
+}  // namespace kavdex

@@ -1,0 +1,30 @@
+#include "tools/DevuvuduzForm.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace kavdex {
+
+TFormDevuvuduz::TFormDevuvuduz(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TFormDevuvuduz"));
+    setWindowTitle(QStringLiteral("Devuvuduz"));
+    list_ = new QPlainTextEdit(this);
+    list_->setObjectName(QStringLiteral("ObjectList"));
+    list_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Lista obiektów (jeden obiekt w wierszu):"), this));
+    layout->addWidget(list_);
+    layout->addWidget(buttons);
+    resize(560, 420);
+}
+
+QStringList TFormDevuvuduz::objectList() const { return list_->toPlainText().split(QLatin1Char('\n')); }
+
+void TFormDevuvuduz::setObjectList(const QStringList &lines) { list_->setPlainText(lines.join(QLatin1Char('\n'))); }
+
+}  // namespace kavdex

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+
+class QTableWidget;
+
+namespace kavdex {
+
+// "Opisy SMSów": the fixed control commands with their comments, for reading.
+class TFormSMSDescription : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormSMSDescription(QWidget *parent = nullptr);
+
+    [[nodiscard]] QTableWidget *table() const { return table_; }
+
+private:
+    QTableWidget *table_ = nullptr;
+};
+
+}  // namespace kavdex

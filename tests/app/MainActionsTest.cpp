@@ -1,0 +1,236 @@
+#include "app/KeySequence.h"
+#include "app/MainForm.h"
+
+#include "config/EditorRules.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace kavdex;
+
+namespace {
+
+const QString kModified = QStringLiteral("Konfiguracja była modyfikowana ! Czy chcesz kontynuować ?");
+const QString kModifiedOpen = QStringLiteral("Bieżąca konfiguracja była modyfikowana ! Czy chcesz kontynuować ?");
+
+// Answers the window's questions and dialogs, and keeps what it was asked and shown.
+class MainActionsTest : public ::testing::Test {
+protected:
+    MainActionsTest()
+    {
+        options_.settings = SettingsFile(dir_.path(), dir_.filePath(QStringLiteral("user")));
+    }
+
+    std::unique_ptr<TForm1> makeForm()
+    {
+        auto form = std::make_unique<TForm1>(options_);
+        MainPrompts prompts;
+        prompts.ask = [this](QWidget *, const QString &text) {
+            questions_ << text;
+            return answer_;
+        };
+        prompts.notify = [this](QWidget *, const FileNotice &notice) { notices_ << notice; };
+        prompts.fileName = [this](QWidget *, bool, const QString &directory) {
+            dialogDirs_ << directory;
+            return chosen_;
+        };
+        prompts.fileExists = [](const QString &path) { return QFile::exists(path); };
+        form->setPrompts(prompts);
+        return form;
+    }
+    static int id(TForm1 &form, const char *name) { return form.model().byName(QLatin1String(name)); }
+    QString path(const char *name) const { return dir_.filePath(QLatin1String(name)); }
+
+    QTemporaryDir dir_;
+    StartOptions options_;
+    QStringList questions_;
+    FileNotices notices_;
+    QStringList dialogDirs_;
+    QString chosen_;
+    bool answer_ = true;
+};
+
+}  // namespace
+
+TEST_F(MainActionsTest, AFreshStartIsUnmodifiedInEveryFamily)
+{
+    for (int family = 1; family <= 4; ++family) {
+        auto form = makeForm();
+        form->applyFamily(family);
+        form->newConfigClick();
+        form->openFileButtonClick();  // the dialog is cancelled (no name chosen)
+        EXPECT_TRUE(questions_.isEmpty()) << family;
+    }
+}
+
+TEST_F(MainActionsTest, TheDateStampAloneIsNoModification)
+{
+    auto form = makeForm();
+    form->document().setClock([] { return QDateTime(QDate(2031, 5, 6), QTime(7, 8, 9)); });
+    EXPECT_FALSE(form->document().checkModified());
+    form->model().setText(id(*form, "fOBJECT_NAME"), QStringLiteral("Hala"));
+    EXPECT_TRUE(form->document().checkModified());
+}
+
+TEST_F(MainActionsTest, NewAsksAfterAnEditAndCancelKeepsTheEdit)
+{
+    auto form = makeForm();
+    form->model().setText(id(*form, "fPIN"), QStringLiteral("1111"));
+    answer_ = false;
+    form->newConfigClick();
+    EXPECT_EQ(questions_, QStringList{kModified});
+    EXPECT_EQ(form->model().text(id(*form, "fPIN")), QStringLiteral("1111"));
+    answer_ = true;
+    form->newConfigClick();
+    EXPECT_EQ(form->model().text(id(*form, "fPIN")), QStringLiteral("7351"));
+    EXPECT_FALSE(form->document().checkModified());
+}
+
+TEST_F(MainActionsTest, SavedFilesOpenAgainWithTheEditsInBothFormats)
+{
+    for (const char *name : {"obiekt.orv", "obraz.bCFG"}) {
+        notices_.clear();
+        auto form = makeForm();
+        form->model().setText(id(*form, "fOBJECT"), QStringLiteral("4321"));
+        form->model().userClick(QStringLiteral("AlarmAction_3_1"));
+        chosen_ = path(name);
+        form->saveFileButtonClick();
+        ASSERT_FALSE(notices_.isEmpty());
+        EXPECT_EQ(notices_.last().text, QStringLiteral("Konfiguracja została zapisana")) << name;
+        EXPECT_TRUE(form->windowTitle().endsWith(QLatin1String(name) + QStringLiteral(" ]")));
+
+        form->newConfigClick();
+        EXPECT_EQ(form->model().text(id(*form, "AlarmAction_3_1")), QString());
+        form->openFileButtonClick();
+        EXPECT_EQ(form->model().text(id(*form, "fOBJECT")), QStringLiteral("4321")) << name;
+        EXPECT_EQ(form->model().text(id(*form, "AlarmAction_3_1")), QStringLiteral("SMS")) << name;
+        EXPECT_FALSE(form->document().checkModified()) << name;
+        // The dialogs start where the last file was.
+        EXPECT_EQ(dialogDirs_.last(), dir_.path());
+    }
+    EXPECT_TRUE(questions_.isEmpty());
+}
+
+TEST_F(MainActionsTest, BcfgInAnOrvNameOpensAsBinaryButSavesAsText)
+{
+    auto form = makeForm();
+    chosen_ = path("kopia_bcfg.orv");
+    form->saveFileButtonClick();
+    QFile file(chosen_);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("[CONFIG]"));
+    file.close();
+
+    notices_.clear();
+    const QString before = form->windowTitle();
+    form->model().setText(id(*form, "fPIN"), QStringLiteral("2222"));
+    form->document().buildImage();
+    form->document().takeSnapshot();
+    form->openFileButtonClick();
+    // Read as a binary file: its sum box, then the refusal of the trailer.
+    ASSERT_EQ(notices_.size(), 2);
+    EXPECT_EQ(notices_.at(0).kind, FileNotice::Kind::Plain);
+    EXPECT_EQ(notices_.at(1).text, QStringLiteral("Niepoprawny plik konfiguracji"));
+    // The failed open changed neither the editor nor the name.
+    EXPECT_EQ(form->model().text(id(*form, "fPIN")), QStringLiteral("2222"));
+    EXPECT_EQ(form->windowTitle(), before);
+}
+
+TEST_F(MainActionsTest, RefusingToOverwriteCancelsTheSave)
+{
+    auto form = makeForm();
+    chosen_ = path("stary.orv");
+    QFile old(chosen_);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("stare");
+    old.close();
+    answer_ = false;
+    form->saveFileButtonClick();
+    EXPECT_EQ(questions_, QStringList{QStringLiteral("Czy nadpisać wybrany plik ?")});
+    ASSERT_EQ(notices_.size(), 1);
+    EXPECT_EQ(notices_.at(0), (FileNotice{FileNotice::Kind::Error, QStringLiteral("Anulowano zapis konfiguracji")}));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("stare"));
+}
+
+TEST_F(MainActionsTest, ClosingWithEditsAsksFirst)
+{
+    auto form = makeForm();
+    form->show();
+    QTest::qWait(20);
+    form->model().setText(id(*form, "fOBJECT_NAME"), QStringLiteral("Biuro"));
+    answer_ = false;
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(questions_, QStringList{kModified});
+    answer_ = true;
+    EXPECT_TRUE(form->close());
+}
+
+TEST_F(MainActionsTest, ReadShowsTheModuleImageOnlyOnSuccess)
+{
+    auto form = makeForm();
+    bool succeed = false;
+    form->setLinkRunner([&](LinkAction action, int length) {
+        EXPECT_EQ(action, LinkAction::ReadConfiguration);
+        EXPECT_EQ(length, 5120);
+        form->document().image().setText(35, 4, QStringLiteral("5678"));
+        return succeed;
+    });
+    form->ReadButtonClick();
+    EXPECT_EQ(form->model().text(id(*form, "fOBJECT")), QStringLiteral("9999"));
+    succeed = true;
+    form->ReadButtonClick();
+    EXPECT_EQ(form->model().text(id(*form, "fOBJECT")), QStringLiteral("5678"));
+    EXPECT_FALSE(form->document().checkModified());
+}
+
+TEST_F(MainActionsTest, TenKeysToggleTheDiagnosticsPageOnce)
+{
+    auto form = makeForm();
+    const auto &keys = KeySequence::keys();
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(form.get(), static_cast<Qt::Key>(keys[static_cast<size_t>(i)]));
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    EXPECT_FALSE(form->isPageTabVisible(QStringLiteral("TabQES")));
+    for (const int key : keys)
+        QTest::keyClick(form.get(), static_cast<Qt::Key>(key));
+    EXPECT_TRUE(form->isPageTabVisible(QStringLiteral("TabQES")));
+    EXPECT_TRUE(form->isPageTabVisible(QStringLiteral("hiddenTab")));
+}
+
+TEST_F(MainActionsTest, InternalMemoryDumpGoesToTheFileAndTheMemo)
+{
+    auto form = makeForm();
+    form->setDumpDirectory(dir_.path());
+    form->setLinkRunner([&](LinkAction action, int length) {
+        EXPECT_EQ(action, LinkAction::ReadInternalMemory);
+        EXPECT_EQ(length, 1024);
+        form->document().image().setBytes(1008, QByteArray("END"));
+        return true;
+    });
+    form->ButtonReadIntEepClick();
+    const QStringList memo =
+        form->findChild<QPlainTextEdit *>(QStringLiteral("Memo2"))->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(memo.size(), 65);
+    EXPECT_TRUE(memo.at(64).startsWith(QStringLiteral("0003F0:45 4E 44 00")));
+    EXPECT_TRUE(QFile::exists(dir_.filePath(QStringLiteral("Dump.txt"))));
+}
+
+TEST_F(MainActionsTest, ObjectLookupFillsTheObjectFields)
+{
+    auto form = makeForm();
+    auto *serial = qobject_cast<QLineEdit *>(form->editorWidget(QStringLiteral("EditSerial")));
+    ASSERT_NE(serial, nullptr);
+    EXPECT_EQ(serial->maxLength(), 19);
+    QTest::keyClicks(serial, QStringLiteral("12345678"));
+    QTest::keyClick(serial, Qt::Key_Return);
+    EXPECT_EQ(form->model().text(id(*form, "fOBJECT")), QStringLiteral("5678"));
+    const QString log = form->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText();
+    EXPECT_TRUE(log.endsWith(QStringLiteral("NIE ZNALEZIONO !!!!")));
+}
