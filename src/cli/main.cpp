@@ -1,4 +1,3 @@
-#include "app/ShellTexts.h"
 #include "cli/CliCommands.h"
 #include "cli/CliOptions.h"
 
@@ -10,8 +9,7 @@ using namespace kavdex;
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    // The same name as the program's, so that both read the same user settings file.
-    QCoreApplication::setApplicationName(QLatin1String(kApplicationTitle));
+    QCoreApplication::setApplicationName(QStringLiteral("kavdex-cli"));
     QString error;
     const std::optional<CliOptions> options = parseCliOptions(QCoreApplication::arguments().mid(1), &error);
     if (!options) {

@@ -130,7 +130,7 @@ QString loaderOptionsUsage()
         QString left = QLatin1String(option.name);
         if (option.takesValue)
             left += QStringLiteral(" X");
-        text += QStringLiteral("  %1 %2\n").arg(left, -26).arg(QLatin1String(option.help));
+        text += QStringLiteral("  %1 %2\n").arg(left, -26).arg(QString::fromUtf8(option.help));
     }
     return text;
 }
