@@ -21,8 +21,10 @@ SettingsFile::SettingsFile(QString programDir, QString userConfigDir)
 
 SettingsFile SettingsFile::forApplication()
 {
+    // One user directory for every Kavdex program, whatever each calls itself.
+    const QString userDir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return SettingsFile(QCoreApplication::applicationDirPath(),
-                        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+                        userDir.isEmpty() ? QString() : QDir(userDir).filePath(QLatin1String(kUserDirName)));
 }
 
 QString SettingsFile::readString(const QString &key, const QString &defaultValue) const

@@ -13,6 +13,7 @@ public:
     static constexpr const char *kFileName = "KAVDEX2.INI";
     static constexpr const char *kSection = "SETTINGS";
     static constexpr const char *kDefaultPort = "COM1";
+    static constexpr const char *kUserDirName = "Kavdex-5";
 
     SettingsFile(QString programDir, QString userConfigDir);
     // The program's directory and the user's configuration directory of this run.

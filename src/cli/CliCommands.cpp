@@ -11,8 +11,8 @@ namespace {
 constexpr std::array kCommands{
     CliCommandEntry{"identify", "", 0, "ask the module for its identification (action 0) and print the session log",
                     &runIdentify},
-    CliCommandEntry{"read-config", "FILE", 1, "read the configuration into a .bCFG file", &runReadConfig},
-    CliCommandEntry{"write-config", "FILE", 1, "write the configuration of a .bCFG file into the module",
+    CliCommandEntry{"read-config", "FILE", 1, "read the configuration into a file (.orv text, .bCFG binary)", &runReadConfig},
+    CliCommandEntry{"write-config", "FILE", 1, "write the configuration of a file (.orv, .bCFG) into the module",
                     &runWriteConfig},
     CliCommandEntry{"read-events", "FILE", 1, "read the event buffer into a file, raw", &runReadEvents},
     CliCommandEntry{"read-phones", "FILE", 1, "read the phone base into a file, raw (32300 bytes)", &runReadPhones},

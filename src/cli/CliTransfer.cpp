@@ -15,7 +15,7 @@ constexpr qsizetype kPhoneBufferSize = 64000;
 
 }  // namespace
 
-CliBuffers::CliBuffers() : image(ConfigImage::kBufferSize, '\0'), phones(kPhoneBufferSize, '\0')
+CliBuffers::CliBuffers() : phones(kPhoneBufferSize, '\0')
 {
     job.image = std::span<char>(image.data(), image.size());
     job.phoneBase = std::span<char>(phones.data(), phones.size());

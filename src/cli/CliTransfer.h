@@ -1,10 +1,13 @@
 #pragma once
 
+#include "config/ConfigImage.h"
 #include "link/TransferJob.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+
+#include <optional>
 
 namespace kavdex {
 
@@ -14,7 +17,10 @@ struct CliBuffers {
     CliBuffers(const CliBuffers &) = delete;
     CliBuffers &operator=(const CliBuffers &) = delete;
 
-    QByteArray image;
+    // The first bytes of the image buffer.
+    [[nodiscard]] QByteArrayView imageBytes(qsizetype size) const { return {image.data(), size}; }
+
+    ConfigImage image;
     QByteArray phones;
     TransferJob job;
 };

@@ -21,8 +21,7 @@ int runReadEvents(const CliOptions &options)
     const int status = runCliSession(options, LinkAction::ReadEventBuffer, &buffers.job);
     if (status != kExitSuccess)
         return status;
-    return writeWholeFile(options.operands.value(0), QByteArrayView(buffers.image).first(size)) ? kExitSuccess
-                                                                                              : kExitUsage;
+    return writeWholeFile(options.operands.value(0), buffers.imageBytes(size)) ? kExitSuccess : kExitUsage;
 }
 
 }  // namespace kavdex

@@ -17,7 +17,7 @@ int runMemoryDump(const CliOptions &options, LinkAction action)
     const int status = runCliSession(options, action, &buffers.job);
     if (status != kExitSuccess)
         return status;
-    const QStringList lines = memoryDumpLines(QByteArrayView(buffers.image).first(plan.framed.byteCount()));
+    const QStringList lines = memoryDumpLines(buffers.imageBytes(plan.framed.byteCount()));
     const QByteArray text = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toLatin1();
     return writeWholeFile(options.operands.value(0), text) ? kExitSuccess : kExitUsage;
 }

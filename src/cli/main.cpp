@@ -1,3 +1,4 @@
+#include "app/ShellTexts.h"
 #include "cli/CliCommands.h"
 #include "cli/CliOptions.h"
 
@@ -9,7 +10,8 @@ using namespace kavdex;
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("kavdex-cli"));
+    // The same name as the program's, so that both read the same user settings file.
+    QCoreApplication::setApplicationName(QLatin1String(kApplicationTitle));
     QString error;
     const std::optional<CliOptions> options = parseCliOptions(QCoreApplication::arguments().mid(1), &error);
     if (!options) {

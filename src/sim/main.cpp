@@ -1,6 +1,7 @@
 // kavdex-sim: a virtual module on a pseudo-terminal, for trying the program without a device.
 
 #include "base/TickClock.h"
+#include "sim/LoaderOptions.h"
 #include "sim/PtyServer.h"
 #include "sim/VirtualModule.h"
 
@@ -46,8 +47,11 @@ void printUsage(std::FILE *to)
                "  --silent-page P       strona (blok) P bez odpowiedzi\n"
                "  --missing-echo N      brak odpowiedzi na bajt N transmisji bajtowej\n"
                "  --wrong-echo N        zła odpowiedź na bajt N transmisji bajtowej\n"
-               "  --wrong-password      każde hasło odrzucane\n",
+               "  --wrong-password      każde hasło odrzucane\n"
+               "  --boot-delay MS       czas od resetu do STX (domyślnie 50 ms)\n"
+               "\nPrzełączniki bootloadera:\n",
                to);
+    std::fputs(qPrintable(kavdex::loaderOptionsUsage()), to);
 }
 
 // The number after an option, or nothing when it is missing or no number.
@@ -101,6 +105,7 @@ int main(int argc, char *argv[])
 
     QString linkPath;
     QString stateDir;
+    kavdex::VirtualModuleSettings line;
     kavdex::LoaderSettings loader;
     kavdex::TransferSwitches switches;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -130,6 +135,15 @@ int main(int argc, char *argv[])
             switches.wrongPassword = true;
             continue;
         }
+        switch (kavdex::takeLoaderOption(args, &i, &loader)) {
+        case kavdex::OptionMatch::Taken:
+            continue;
+        case kavdex::OptionMatch::BadValue:
+            printUsage(stderr);
+            return 2;
+        case kavdex::OptionMatch::NotMine:
+            break;
+        }
         const QString option = args[i];
         std::optional<int> first = numberAt(args, i);
         if (first && option == QLatin1String("--platform")) {
@@ -157,11 +171,15 @@ int main(int argc, char *argv[])
                 continue;
             }
         }
+        if (first && option == QLatin1String("--boot-delay") && *first >= 0) {
+            line.bootDelayMs = *first;
+            continue;
+        }
         printUsage(stderr);
         return 2;
     }
 
-    kavdex::VirtualModule module;
+    kavdex::VirtualModule module(line);
     // An unpaced module answers at once; a paced one takes the wire time only.
     if (switches.baud > 0)
         loader.answerDelayMs = 0;

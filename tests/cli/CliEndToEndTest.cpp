@@ -78,6 +78,17 @@ TEST_F(CliAgainstSim, ConfigurationWrittenIsReadBackByteForByte)
     EXPECT_EQ(read.readAll(), binaryConfigFile(image));
 }
 
+TEST_F(CliAgainstSim, TextConfigurationFileGoesThroughTheEditorValues)
+{
+    ASSERT_EQ(cli({QStringLiteral("read-config"), path("module.orv")}), 0);
+    QFile text(path("module.orv"));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(text.readAll().contains('='));
+    ASSERT_EQ(cli({QStringLiteral("write-config"), path("module.orv")}), 0);
+    ASSERT_EQ(cli({QStringLiteral("read-config"), path("again.orv")}), 0);
+    EXPECT_EQ(cli({QStringLiteral("write-config"), path("missing.orv")}), 2);
+}
+
 TEST_F(CliAgainstSim, CountersAreWrittenAndPrinted)
 {
     ASSERT_EQ(cli({QStringLiteral("write-counters"), QStringLiteral("0"), QStringLiteral("4294967295"),

@@ -1,0 +1,141 @@
+#include "link/PasswordForm.h"
+#include "link/PortFactory.h"
+#include "link/SerialCommForm.h"
+#include "sim/VirtualModule.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace kavdex {
+namespace {
+
+constexpr int kSessionLimitMs = 15000;
+
+// The windows talk to the process's one virtual module; every test starts it afresh.
+class SerialCommFormTest : public ::testing::Test {
+protected:
+    SerialCommFormTest()
+    {
+        // A start mark well after the purge ending the reset pulse, even on a busy machine.
+        inProcessModule()->setSettings(VirtualModuleSettings{/*bootDelayMs=*/200});
+        inProcessModule()->setLoaderSettings(LoaderSettings{});
+        form.setPortName(QStringLiteral("sim"));
+    }
+    ~SerialCommFormTest() override
+    {
+        inProcessModule()->setSettings(VirtualModuleSettings{});
+        inProcessModule()->setLoaderSettings(LoaderSettings{});
+    }
+
+    QPushButton *closeButton() { return form.findChild<QPushButton *>(QStringLiteral("CloseButton")); }
+    QStringList logLines()
+    {
+        return form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText().split(QLatin1Char('\n'));
+    }
+    bool waitForEnd() { return QTest::qWaitFor([this] { return closeButton()->isEnabled(); }, kSessionLimitMs); }
+
+    TSerialCommForm form;
+};
+
+TEST_F(SerialCommFormTest, RunsActionZeroStaysResponsiveAndClosesWithTheResult)
+{
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Orvel Communication Module 5.0"));
+    form.setAction(LinkAction::AskFirmware, 0);
+
+    // The event loop must keep running while the session waits on the line.
+    QElapsedTimer sinceLastTick;
+    qint64 longestGapMs = 0;
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (form.sessionRunning()) {
+            longestGapMs = std::max(longestGapMs, sinceLastTick.elapsed());
+            ++ticks;
+        }
+        sinceLastTick.restart();
+    });
+    sinceLastTick.start();
+    ticker.start(10);
+
+    form.open();
+    EXPECT_FALSE(closeButton()->isEnabled());
+    QTest::qWait(300);
+    EXPECT_FALSE(form.sessionRunning()) << "the session starts 500 ms after the window is shown";
+    ASSERT_TRUE(waitForEnd());
+
+    EXPECT_GT(ticks, 5);
+    EXPECT_LT(longestGapMs, 250);
+    const QStringList lines = logLines();
+    EXPECT_EQ(lines.value(0), QStringLiteral("    Port komunikacyjny : sim @115200 bps"));
+    EXPECT_EQ(lines.value(1), QStringLiteral("                 Akcja : Pytanie o firmware"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("   Platforma sprzętowa : [120] LUPO-CID&4/2")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("                  INFO : Reset on exit")));
+    EXPECT_TRUE(lines.last().startsWith(QStringLiteral("        Czas wykonania : ")));
+    EXPECT_EQ(form.findChild<QProgressBar *>(QStringLiteral("Gauge1"))->value(), 1);
+
+    QTest::mouseClick(closeButton(), Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), 1);
+}
+
+TEST_F(SerialCommFormTest, DoActionReportsAFailureAndEscapeWaitsForTheEnd)
+{
+    LoaderSettings settings;
+    settings.identity.firmwarePresent = 'I';
+    inProcessModule()->setLoaderSettings(settings);
+    bool escapedEarly = false;
+    QTimer::singleShot(700, &form, [&] {
+        QTest::keyClick(&form, Qt::Key_Escape);
+        escapedEarly = !form.isVisible();
+    });
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, &form, [&] {
+        if (closeButton()->isEnabled())
+            QTest::keyClick(&form, Qt::Key_Escape);
+    });
+    closer.start(50);
+    EXPECT_FALSE(form.DoAction(LinkAction::AskFirmware, 0));
+    EXPECT_FALSE(escapedEarly);
+    EXPECT_EQ(form.sessionResult(), 0);
+    EXPECT_TRUE(logLines().filter(QStringLiteral("#BŁĄD# Urządzenie nie ma wgranego firmwaru   [ parse:0")).size() == 1);
+}
+
+TEST_F(SerialCommFormTest, PasswordIsAskedOnTheWindowThreadAndUsedForTheLogIn)
+{
+    LoaderSettings settings;
+    settings.identity.passwordSet = 'V';
+    settings.identity.password = "7734";
+    inProcessModule()->setLoaderSettings(settings);
+    form.setAction(LinkAction::ReadConfiguration, 0);
+    // The password window runs its own modal loop: it is answered from a timer inside that loop.
+    QString title;
+    int maxLength = 0;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, &form, [&] {
+        auto *passwordForm = form.findChild<TpasswordForm *>();
+        if (passwordForm == nullptr || !passwordForm->isVisible())
+            return;
+        answerer.stop();
+        title = passwordForm->windowTitle();
+        auto *edit = passwordForm->findChild<QLineEdit *>(QStringLiteral("confirmPasswordEdit"));
+        maxLength = edit->maxLength();
+        QTest::keyClicks(edit, QStringLiteral("773499"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    answerer.start(20);
+    form.open();
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(title, QStringLiteral("Wpisz hasło"));
+    EXPECT_EQ(maxLength, 4);
+    EXPECT_TRUE(logLines().contains(QStringLiteral("                  INFO : Hasło poprawne")));
+}
+
+}  // namespace
+}  // namespace kavdex
