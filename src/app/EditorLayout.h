@@ -38,6 +38,7 @@ struct LayoutColumn {
     const char *button = nullptr;
     const char16_t *buttonCaption = nullptr;
     int headerSpan = 1;
+    int chars = 0;  // width of the column's fields in characters; 0: from their length limit
 };
 
 enum class SectionKind {

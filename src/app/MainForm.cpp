@@ -53,7 +53,7 @@ constexpr std::array kToolbar{
     ToolbarButton{"clearPassButton", u"Usun haslo", true},
     ToolbarButton{"ToolButton2", u"Firmware", true},
     ToolbarButton{"monitorButton", u"Monitor", false},
-    ToolbarButton{"historyButton", u"&Historia", false},
+    ToolbarButton{"historyButton", u"&Historia", true},
     ToolbarButton{"ToolButton12", u"CFG->SMS", false},
     ToolbarButton{"langButton", u"Jezyk", false},
 };
@@ -131,7 +131,8 @@ void TForm1::buildToolbar()
         {"newConfig", &TForm1::newConfigClick},        {"openFileButton", &TForm1::openFileButtonClick},
         {"saveFileButton", &TForm1::saveFileButtonClick}, {"settingsButton", &TForm1::settingsButtonClick},
         {"ReadButton", &TForm1::ReadButtonClick},      {"writeButton", &TForm1::writeButtonClick},
-        {"clearPassButton", &TForm1::clearPassButtonClick}, {"langButton", &TForm1::langButtonClick},
+        {"clearPassButton", &TForm1::clearPassButtonClick}, {"historyButton", &TForm1::historyButtonClick},
+        {"langButton", &TForm1::langButtonClick},
     };
     for (const auto &action : actions)
         connect(findChild<QToolButton *>(QLatin1String(action.name)), &QToolButton::clicked, this, action.handler);

@@ -33,6 +33,7 @@ class TFormDevuvuduz;
 class TFormHelp;
 class TFormSMSDescription;
 class TFormSelect;
+class ThistoryForm;
 class TSerialCommForm;
 class TickClock;
 class TsettingsWindow;
@@ -70,6 +71,7 @@ public:
     void setHelpForm(TFormHelp *help) { helpForm_ = help; }
     void setSmsDescriptionForm(TFormSMSDescription *form) { smsDescriptionForm_ = form; }
     void setDevuvuduzForm(TFormDevuvuduz *form) { devuvuduzForm_ = form; }
+    void setHistoryForm(ThistoryForm *history);
     void setPrompts(MainPrompts prompts) { prompts_ = std::move(prompts); }
     // Replaces the communication window's session (tests).
     void setLinkRunner(LinkRunner runner) { linkRunner_ = std::move(runner); }
@@ -113,6 +115,7 @@ public:
     void ReadButtonClick();
     void writeButtonClick();
     void clearPassButtonClick();
+    void historyButtonClick();
     void Button5Click();
     void Image28Click();
     void Button3Click();
@@ -174,6 +177,7 @@ private:
     TFormHelp *helpForm_ = nullptr;
     TFormSMSDescription *smsDescriptionForm_ = nullptr;
     TFormDevuvuduz *devuvuduzForm_ = nullptr;
+    ThistoryForm *historyForm_ = nullptr;
     QString programDir_;
     QString banner_;
     QString comPortName_;

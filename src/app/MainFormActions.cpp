@@ -4,6 +4,7 @@
 #include "app/MessageBoxes.h"
 #include "link/MakerWebAddress.h"
 #include "link/SerialCommForm.h"
+#include "monitor/HistoryForm.h"
 #include "tools/HelpForm.h"
 #include "tools/SmsDescriptionForm.h"
 
@@ -111,6 +112,11 @@ void TForm1::openFileButtonClick()
     const FileActionResult result = document_.open(path);
     appendServiceLines(result.log);
     refreshCaption();
+    if (!result.history.isEmpty() && historyForm_) {
+        historyForm_->setQebMode(qebMode_);
+        historyForm_->showFileHistory(result.history, commForm_ ? commForm_->eventWriteIndex() : 0,
+                                      document_.configName());
+    }
     showNotices(result.notices);
 }
 
@@ -153,6 +159,28 @@ void TForm1::clearPassButtonClick()
     if (!prompts_.ask(this, utf8(kAskClearPassword)))
         return;
     runLink(LinkAction::ClearPassword, kConfigTransferLength);
+}
+
+void TForm1::setHistoryForm(ThistoryForm *history)
+{
+    historyForm_ = history;
+    historyForm_->setReadEventBuffer([this](qsizetype byteCount) -> std::optional<EventBufferRead> {
+        const int length = static_cast<int>(std::min<qsizetype>(byteCount, document_.image().size()));
+        if (!runLink(LinkAction::ReadEventBuffer, length))
+            return std::nullopt;
+        EventBufferRead read;
+        read.buffer = QByteArray(document_.image().data(), length);
+        read.writeIndex = commForm_ ? commForm_->eventWriteIndex() : 0;
+        return read;
+    });
+}
+
+void TForm1::historyButtonClick()
+{
+    if (!historyForm_)
+        return;
+    historyForm_->setQebMode(qebMode_);
+    historyForm_->exec();
 }
 
 void TForm1::Button5Click()

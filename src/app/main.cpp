@@ -2,6 +2,7 @@
 #include "app/ShellTexts.h"
 #include "link/SerialCommForm.h"
 #include "link/SettingsWindow.h"
+#include "monitor/HistoryForm.h"
 #include "tools/DevuvuduzForm.h"
 #include "tools/HelpForm.h"
 #include "tools/SelectForm.h"
@@ -45,6 +46,8 @@ int main(int argc, char *argv[])
     form1.setSettingsWindow(&settingsWindow);
     TSerialCommForm serialCommForm(&form1);
     form1.setCommForm(&serialCommForm);
+    ThistoryForm historyForm(&form1);
+    form1.setHistoryForm(&historyForm);
     TFormDevuvuduz formDevuvuduz(&form1);
     form1.setDevuvuduzForm(&formDevuvuduz);
     TFormSMSDescription formSmsDescription(&form1);
