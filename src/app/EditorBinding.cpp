@@ -144,8 +144,15 @@ void EditorBinding::placeTable(QGridLayout *grid, const LayoutSection &section, 
         const QString base = QLatin1String(info.base);
         for (int row = section.firstRow; row <= section.lastRow; ++row) {
             const int id = model_.id(base, row, info.col);
-            if (id >= 0)
-                grid->addWidget(createControl(id, nullptr, parent), row - section.firstRow + 1, column);
+            if (id < 0)
+                continue;
+            QWidget *control = createControl(id, nullptr, parent);
+            if (info.chars > 0) {
+                const int wide = control->fontMetrics().averageCharWidth() * info.chars;
+                control->setMinimumWidth(wide);
+                control->setMaximumWidth(wide * 3 / 2);
+            }
+            grid->addWidget(control, row - section.firstRow + 1, column);
         }
         if (info.button) {
             grid->addWidget(createWindowButton(QLatin1String(info.button), text16(info.buttonCaption), parent, true),
@@ -213,6 +220,18 @@ QWidget *EditorBinding::createCell(const LayoutCell &cell, QWidget *parent)
         edit->setObjectName(name);
         named_.insert(name, edit);
         return edit;
+    }
+    case CellType::Logo: {
+        auto *logo = new ClickLabel(parent);
+        logo->setObjectName(name);
+        logo->setText(text16(cell.caption));
+        logo->setAlignment(Qt::AlignCenter);
+        logo->setStyleSheet(QStringLiteral("QLabel { color: white; background: #1f4e9c; font-weight: bold;"
+                                           " padding: 2px 10px; }"));
+        logo->setCursor(Qt::PointingHandCursor);
+        connect(logo, &ClickLabel::doubleClicked, this, [this, name] { buttonClicked(name); });
+        named_.insert(name, logo);
+        return logo;
     }
     case CellType::NewRow:
         break;
@@ -425,8 +444,11 @@ void EditorBinding::refreshWidget(int id, QWidget *widget)
         edit->setMaxLength(c.maxLength > 0 ? c.maxLength : 32767);
         edit->setToolTip(c.maxLength > 0 ? lengthHint(c.maxLength) : QString());
         const QString shown = edit->inputMask().isEmpty() ? edit->text() : edit->displayText();
-        if (shown != c.text)
+        if (shown != c.text) {
             edit->setText(c.text);
+            // A text set from outside shows from its start.
+            edit->setCursorPosition(0);
+        }
     } else if (auto *memo = qobject_cast<QPlainTextEdit *>(widget)) {
         const QString text = c.lines.join(QLatin1Char('\n'));
         if (memo->toPlainText() != text)

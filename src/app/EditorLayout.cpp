@@ -164,7 +164,7 @@ constexpr std::array kForwardCells{
 
 constexpr std::array kGprsSections{
     LayoutSection{"GprsGroup", u"GPRS", SectionKind::Form, kGprsCells},
-    LayoutSection{"ReportModeGroup", u"Tryb raportowania", SectionKind::Form, kReportModeCells},
+    LayoutSection{"ReportModeGroup", u"Tryb raportowania", SectionKind::Form, kReportModeCells, {}, 1, 0, 1},
     LayoutSection{"DtmfGroup", u"DTMF", SectionKind::Form, kDtmfCells, {}, 1, 0, 1},
     LayoutSection{"ForwardGroup", u"Przekazywanie SMS", SectionKind::Form, kForwardCells, {}, 1, 0, 1},
 };
@@ -200,7 +200,7 @@ constexpr std::array kOutputColumns{
 };
 
 constexpr std::array kOutputCells{
-    B("Image28", u"?  Nazwy własne wyjść", 2), BR,
+    B("Image28", u"Pomoc: nazwy własne wyjść", 3), BR,
     C("fWIEGANDA_ON", u"Czytnik tagów RFID Wiegand", 3), BR,
     C("fPILOT_ON", u"Piloty 433 MHz", 3),
 };
@@ -213,7 +213,7 @@ constexpr std::array kCentralkaSections{
 
 constexpr std::array kDescriptionColumns{
     LayoutColumn{u"Wejścia", nullptr, "InputName"},
-    LayoutColumn{u"Opis wejścia", nullptr, "InputDescription", 0, "Image22", u"Wyczyść opisy"},
+    LayoutColumn{u"Opis wejścia", nullptr, "InputDescription", 0, "Image22", u"Wyczyść opisy", 1, 72},
 };
 
 constexpr std::array kMemoCells{C("Opis"), BR, B("Image23", u"Wyczyść opis")};
@@ -245,7 +245,7 @@ constexpr std::array kAddOnCells{
     B("Button5", u"Odczytaj/Zapisz liczniki wejsc Varno-5"), B("Button7", u"LUPO - test linii TIP-RING"),
     B("Button3", u"Opisy SMSów"), BR,
     C("Button4kNumbers", u"Numery uprawnione (4000)"), C("Button56numbers", u"Dodatkowe numery sterujące (56)"),
-    B("Image1", u"KAVDEX"),
+    LayoutCell{CellType::Logo, "Image1", u"KAVDEX"},
 };
 
 constexpr LayoutSection kScheduleSection{"SchGroup", u"", SectionKind::Table, {}, kScheduleColumns, 1, 27};

@@ -17,6 +17,7 @@ enum class CellType {
     Control,  // a control of the editor model; caption: its design caption
     Button,   // a window button (a model click handler or a main-window action)
     Edit,     // a window edit field that the model does not hold; caption: initial text
+    Logo,     // the maker's logo: a double click is its action
     NewRow,   // the next cells start a new grid row
 };
 
@@ -38,6 +39,7 @@ struct LayoutColumn {
     const char *button = nullptr;
     const char16_t *buttonCaption = nullptr;
     int headerSpan = 1;
+    int chars = 0;  // width of the column's fields in characters; 0: from their length limit
 };
 
 enum class SectionKind {

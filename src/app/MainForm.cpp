@@ -131,8 +131,8 @@ void TForm1::buildToolbar()
         {"newConfig", &TForm1::newConfigClick},        {"openFileButton", &TForm1::openFileButtonClick},
         {"saveFileButton", &TForm1::saveFileButtonClick}, {"settingsButton", &TForm1::settingsButtonClick},
         {"ReadButton", &TForm1::ReadButtonClick},      {"writeButton", &TForm1::writeButtonClick},
-        {"clearPassButton", &TForm1::clearPassButtonClick}, {"langButton", &TForm1::langButtonClick},
-        {"historyButton", &TForm1::historyButtonClick},
+        {"clearPassButton", &TForm1::clearPassButtonClick}, {"historyButton", &TForm1::historyButtonClick},
+        {"langButton", &TForm1::langButtonClick},
     };
     for (const auto &action : actions)
         connect(findChild<QToolButton *>(QLatin1String(action.name)), &QToolButton::clicked, this, action.handler);

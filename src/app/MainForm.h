@@ -33,8 +33,8 @@ class TFormDevuvuduz;
 class TFormHelp;
 class TFormSMSDescription;
 class TFormSelect;
-class TSerialCommForm;
 class ThistoryForm;
+class TSerialCommForm;
 class TickClock;
 class TsettingsWindow;
 
@@ -68,11 +68,10 @@ public:
     void setSelectForm(TFormSelect *select) { selectForm_ = select; }
     void setSettingsWindow(TsettingsWindow *settings);
     void setCommForm(TSerialCommForm *comm);
-    // The history window reads through the communication window and shows opened files' histories.
-    void setHistoryForm(ThistoryForm *history);
     void setHelpForm(TFormHelp *help) { helpForm_ = help; }
     void setSmsDescriptionForm(TFormSMSDescription *form) { smsDescriptionForm_ = form; }
     void setDevuvuduzForm(TFormDevuvuduz *form) { devuvuduzForm_ = form; }
+    void setHistoryForm(ThistoryForm *history);
     void setPrompts(MainPrompts prompts) { prompts_ = std::move(prompts); }
     // Replaces the communication window's session (tests).
     void setLinkRunner(LinkRunner runner) { linkRunner_ = std::move(runner); }
@@ -164,8 +163,6 @@ private:
     void appendServiceLines(const QStringList &lines);
     void showNotices(const FileNotices &notices);
     bool runLink(LinkAction action, int length);
-    [[nodiscard]] int lastEventWriteIndex() const;
-    void showOpenedHistory(const QByteArray &history);
     void dumpMemory(int length);
     void memo2Lines(const QStringList &lines);
     [[nodiscard]] QString fileDialogDirectory() const;
@@ -177,10 +174,10 @@ private:
     TFormSelect *selectForm_ = nullptr;
     TsettingsWindow *settingsWindow_ = nullptr;
     TSerialCommForm *commForm_ = nullptr;
-    ThistoryForm *historyForm_ = nullptr;
     TFormHelp *helpForm_ = nullptr;
     TFormSMSDescription *smsDescriptionForm_ = nullptr;
     TFormDevuvuduz *devuvuduzForm_ = nullptr;
+    ThistoryForm *historyForm_ = nullptr;
     QString programDir_;
     QString banner_;
     QString comPortName_;

@@ -4,6 +4,8 @@
 #include "app/MessageBoxes.h"
 #include "link/MakerWebAddress.h"
 #include "link/SerialCommForm.h"
+#include "monitor/HistoryExport.h"
+#include "monitor/HistoryForm.h"
 #include "tools/HelpForm.h"
 #include "tools/SmsDescriptionForm.h"
 
@@ -111,8 +113,11 @@ void TForm1::openFileButtonClick()
     const FileActionResult result = document_.open(path);
     appendServiceLines(result.log);
     refreshCaption();
-    if (!result.history.isEmpty())
-        showOpenedHistory(result.history);
+    if (!result.history.isEmpty() && historyForm_) {
+        historyForm_->setQebMode(qebMode_);
+        historyForm_->showFileHistory(result.history, commForm_ ? commForm_->eventWriteIndex() : 0,
+                                      document_.configName());
+    }
     showNotices(result.notices);
 }
 
@@ -155,6 +160,28 @@ void TForm1::clearPassButtonClick()
     if (!prompts_.ask(this, utf8(kAskClearPassword)))
         return;
     runLink(LinkAction::ClearPassword, kConfigTransferLength);
+}
+
+void TForm1::setHistoryForm(ThistoryForm *history)
+{
+    historyForm_ = history;
+    historyForm_->setReadEventBuffer([this](qsizetype byteCount) -> std::optional<EventBufferRead> {
+        const int length = static_cast<int>(std::min<qsizetype>(byteCount, document_.image().size()));
+        if (!runLink(LinkAction::ReadEventBuffer, length))
+            return std::nullopt;
+        // The labels show the firmware and serial number of the module just read.
+        return deviceEventBufferRead(QByteArrayView(document_.image().data(), length),
+                                     commForm_ ? commForm_->eventWriteIndex() : 0,
+                                     commForm_ ? commForm_->lastDevice() : DeviceInfo{});
+    });
+}
+
+void TForm1::historyButtonClick()
+{
+    if (!historyForm_)
+        return;
+    historyForm_->setQebMode(qebMode_);
+    historyForm_->exec();
 }
 
 void TForm1::Button5Click()

@@ -93,8 +93,10 @@ OperationResult runByteStreamTransfer(SessionContext &context, const ByteStreamP
             // A "Trick@" step on the last byte brings an answer for a position beyond the block.
             buffer[n - 1] = static_cast<char>(*answer);
         }
-        if (n % kProgressStep == 0 || n >= count)
+        if (n % kProgressStep == 0 || n >= count) {
             context.view.setProgress(static_cast<int>(std::min<qsizetype>(n, count)), count);
+            reportBytes(context, std::min<qsizetype>(n, count), count);
+        }
     }
     context.info(QStringLiteral("INFO"), plan.writes ? QStringLiteral("Zapisano poprawnie %1 bajtów").arg(count)
                                                      : QStringLiteral("Odczytano %1 bajtów").arg(count));

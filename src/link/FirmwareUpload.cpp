@@ -63,6 +63,7 @@ OperationResult uploadFramed(SessionContext &context, const FirmwareImage &image
         link.clearReceived();
         if (block % kFirmwareProgressBlocks == 0)
             context.view.setProgress(std::min(block * kFirmwareBlockSize + kFirmwareBlockSize, maximum), maximum);
+        reportBytes(context, block * kFirmwareBlockSize, kFirmwareImageCapacity);
         if (!link.waitFor(kFrameEnd, kDefaultWaitTicks)) {
             context.error(QStringLiteral("Timeout podczas transmisji !!! "));
             result = OperationResult::Failed;
@@ -110,8 +111,10 @@ OperationResult uploadByteStream(SessionContext &context, const FirmwareImage &i
             context.error(QStringLiteral("Błąd transmisji, spróbuj jeszcze raz."));
             return OperationResult::Failed;
         }
-        if (i % kFirmwareBlockSize == 0 || i == size - 1)
+        if (i % kFirmwareBlockSize == 0 || i == size - 1) {
             context.view.setProgress(i, size);
+            reportBytes(context, i, size);
+        }
     }
     link.clock().sleepMs(kBeforeEndMarkMs);
     link.ComWriteStr(kFirmwareStreamEnd);

@@ -38,6 +38,14 @@ bool stopRequested(SessionContext &context)
     return true;
 }
 
+void reportBytes(SessionContext &context, qint64 done, qint64 total)
+{
+    if (context.job == nullptr)
+        return;
+    context.job->bytesTotal = total;
+    context.job->bytesDone = done;
+}
+
 OperationResult runPageTransfer(SessionContext &context, const PagePlan &plan, std::span<char> buffer)
 {
     if (buffer.size() < static_cast<size_t>(plan.byteCount())) {
@@ -48,6 +56,7 @@ OperationResult runPageTransfer(SessionContext &context, const PagePlan &plan, s
     context.info(QStringLiteral("Rozmiar"), QString::number(plan.byteCount()));
     context.info(QStringLiteral("Rozmiar strony"), QString::number(plan.pageSize));
     context.view.setProgress(0, plan.pageCount());
+    reportBytes(context, 0, plan.byteCount());
 
     int refusals = 0;
     int page = plan.firstPage;
@@ -80,6 +89,7 @@ OperationResult runPageTransfer(SessionContext &context, const PagePlan &plan, s
             std::copy_n(answer.constData() + kPtl1HeaderSize, plan.pageSize, buffer.data() + offset);
         ++page;
         context.view.setProgress(page - plan.firstPage, plan.pageCount());
+        reportBytes(context, static_cast<qint64>(page - plan.firstPage) * plan.pageSize, plan.byteCount());
     }
     return OperationResult::Done;
 }

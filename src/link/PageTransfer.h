@@ -16,6 +16,8 @@ inline constexpr int kPageRefusalLimit = 10;
 
 // True (after logging it) when the user asked to stop the transfer.
 [[nodiscard]] bool stopRequested(SessionContext &context);
+// Tells the window how many of how many bytes have moved.
+void reportBytes(SessionContext &context, qint64 done, qint64 total);
 
 // The framed page transfer after a successful log-in: reads land in the buffer at the page's
 // offset, writes send from it. The buffer must hold the plan's bytes.

@@ -1,11 +1,14 @@
 #include "link/SerialCommForm.h"
 
+#include "app/MessageBoxes.h"
 #include "link/PasswordForm.h"
 #include "link/SessionRunner.h"
 #include "link/SessionSounds.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -16,6 +19,7 @@ namespace kavdex {
 namespace {
 
 constexpr int kStartDelayMs = 500;
+constexpr int kRateIntervalMs = 500;
 const QColor kBarGreen(0, 160, 0);
 const QColor kBarRed(200, 0, 0);
 
@@ -34,10 +38,24 @@ TSerialCommForm::TSerialCommForm(QWidget *parent)
     Memo1->setFont(QFont(QStringLiteral("Courier New"), 9));
     Memo1->installEventFilter(this);
     layout->addWidget(Memo1);
+    auto *progress = new QHBoxLayout;
     Gauge1 = new QProgressBar(this);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
     Gauge1->setTextVisible(false);
-    layout->addWidget(Gauge1);
+    progress->addWidget(Gauge1, 1);
+    rateLabel_ = new QLabel(this);
+    rateLabel_->setObjectName(QStringLiteral("RateLabel"));
+    rateLabel_->setMinimumWidth(220);
+    progress->addWidget(rateLabel_);
+    stopButton_ = new QPushButton(QStringLiteral("Przerwij"), this);
+    stopButton_->setObjectName(QStringLiteral("StopButton"));
+    stopButton_->setAutoDefault(false);
+    stopButton_->setEnabled(false);
+    progress->addWidget(stopButton_);
+    layout->addLayout(progress);
+    rateTimer_ = new QTimer(this);
+    rateTimer_->setObjectName(QStringLiteral("RateTimer"));
+    rateTimer_->setInterval(kRateIntervalMs);
     closeButton_ = new QPushButton(QStringLiteral("&Zamknij"), this);
     closeButton_->setObjectName(QStringLiteral("CloseButton"));
     closeButton_->setDefault(true);
@@ -50,6 +68,9 @@ TSerialCommForm::TSerialCommForm(QWidget *parent)
 
     connect(startTimer_, &QTimer::timeout, this, &TSerialCommForm::StartTimerTimer);
     connect(closeButton_, &QPushButton::clicked, this, &TSerialCommForm::CloseButtonClick);
+    connect(stopButton_, &QPushButton::clicked, this, &TSerialCommForm::StopButtonClick);
+    connect(rateTimer_, &QTimer::timeout, this, &TSerialCommForm::RateTimerTimer);
+    runner_->setJob(job_);
     connect(runner_.get(), &SessionRunner::lineAdded, this, &TSerialCommForm::appendLine);
     connect(runner_.get(), &SessionRunner::logCleared, Memo1, &QPlainTextEdit::clear);
     connect(runner_.get(), &SessionRunner::progressChanged, this, [this](int position, int maximum) {
@@ -63,7 +84,11 @@ TSerialCommForm::~TSerialCommForm() { runner_->cancelAndWait(); }
 
 void TSerialCommForm::setReverseReset(bool on) { runner_->setReverseReset(on); }
 
-void TSerialCommForm::setJob(TransferJob *job) { runner_->setJob(job); }
+void TSerialCommForm::setJob(TransferJob *job)
+{
+    job_ = job != nullptr ? job : &ownJob_;
+    runner_->setJob(job_);
+}
 
 void TSerialCommForm::setAction(LinkAction action, quint8 flag)
 {
@@ -93,6 +118,12 @@ void TSerialCommForm::showEvent(QShowEvent *event)
 void TSerialCommForm::StartTimerTimer()
 {
     startTimer_->stop();
+    job_->restart();
+    rate_.reset();
+    rateLabel_->clear();
+    elapsed_.start();
+    rateTimer_->start();
+    stopButton_->setEnabled(true);
     runner_->start(portName_, action_);
 }
 
@@ -102,12 +133,30 @@ void TSerialCommForm::sessionFinished(int result, bool completed)
 {
     result_ = result;
     finished_ = true;
+    rateTimer_->stop();
+    stopButton_->setEnabled(false);
     closeButton_->setEnabled(true);
     Memo1->setFocus();
     if (!completed)
         return;
     setBarColour(result >= 1 ? kBarGreen : kBarRed);
     playSessionSound(result >= 1 ? SessionSound::Ding : SessionSound::Error);
+}
+
+void TSerialCommForm::StopButtonClick()
+{
+    // A firmware upload stopped half-way leaves the module with its loader only.
+    const bool upload = action_ == LinkAction::UploadFirmware || action_ == LinkAction::UploadFirmwareAsk;
+    if (upload && !askOkCancel(this, QStringLiteral("Przerwanie wgrywania pozostawi w urządzeniu tylko bootloader - "
+                                                 "czy przerwać ?")))
+        return;
+    job_->stopRequested = true;
+    stopButton_->setEnabled(false);
+}
+
+void TSerialCommForm::RateTimerTimer()
+{
+    rateLabel_->setText(rate_.text(job_->bytesDone.load(), job_->bytesTotal.load(), elapsed_.elapsed()));
 }
 
 void TSerialCommForm::CloseButtonClick()

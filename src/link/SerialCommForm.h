@@ -3,11 +3,15 @@
 #include "link/CommSession.h"
 #include "link/LinkAction.h"
 #include "link/SessionView.h"
+#include "link/TransferJob.h"
+#include "link/TransferRate.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include <memory>
 
+class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -42,6 +46,9 @@ public:
     // The identification of the last session's module; the history window shows its firmware and serial number.
     [[nodiscard]] const DeviceInfo &lastDevice() const { return memory_.device; }
     void setAction(LinkAction action, quint8 flag);
+    // What the transfers read and write: the job the starting window set, or the window's own
+    // until one is set. It keeps the firmware file for the life of the program.
+    [[nodiscard]] TransferJob &job() { return *job_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -55,11 +62,20 @@ private:
     void appendLine(const QString &line);
     void sessionFinished(int result, bool completed);
     void setBarColour(const QColor &colour);
+    void StopButtonClick();
+    void RateTimerTimer();
     std::optional<QString> askPassword(QString *failure) override;
 
     QPlainTextEdit *Memo1 = nullptr;
     QProgressBar *Gauge1 = nullptr;
     QPushButton *closeButton_ = nullptr;
+    QPushButton *stopButton_ = nullptr;
+    QLabel *rateLabel_ = nullptr;
+    QTimer *rateTimer_ = nullptr;
+    TransferJob ownJob_;
+    TransferJob *job_ = &ownJob_;
+    TransferRate rate_;
+    QElapsedTimer elapsed_;
     QTimer *startTimer_ = nullptr;
     TpasswordForm *passwordForm_ = nullptr;
     SessionMemory memory_;

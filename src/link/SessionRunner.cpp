@@ -64,6 +64,7 @@ void SessionRunner::run(const QString &portName, LinkAction action)
     session.primitives().setCancelFlag(&cancel_);
     session.primitives().setReverseReset(reverseReset_);
     session.primitives().setDebugEcho(debugEcho_);
+    session.setJob(job_);
     {
         const std::lock_guard lock(sessionMutex_);
         session_ = &session;

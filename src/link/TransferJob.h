@@ -26,6 +26,17 @@ struct TransferJob {
     FirmwareSource firmware;
     // Set from another thread ("Przerwij", Ctrl+C); honoured between two pages or blocks.
     std::atomic<bool> stopRequested = false;
+    // How far the running transfer is, in bytes, for the rate and the time left.
+    std::atomic<qint64> bytesDone = 0;
+    std::atomic<qint64> bytesTotal = 0;
+
+    // A fresh session: no stop asked for, nothing moved yet.
+    void restart()
+    {
+        stopRequested = false;
+        bytesDone = 0;
+        bytesTotal = 0;
+    }
 };
 
 }  // namespace kavdex

@@ -64,11 +64,10 @@ void ModuleMemories::clearPasswordAndData()
     passwordSet = false;
     password = QByteArrayLiteral("9152");
     configured = false;
-    // Everything below the phone base; fill() with a size would cut the memory to that size.
-    std::fill_n(external.data(), kPhoneBaseOffset, '\0');
-    // Erased memory reads as 0xFF: the history then shows empty slots, not events of 1976.
-    external.replace(kEventRingOffset, kEventRingSize, QByteArray(kEventRingSize, static_cast<char>(kErasedByte)));
-    external.replace(kQebEventOffset, kQebEventSize, QByteArray(kQebEventSize, static_cast<char>(kErasedByte)));
+    std::fill_n(external.data() + kConfigOffset, kConfigSize, '\0');
+    // Erased memory reads as 0xFF: a cleared module's history shows empty slots, not events of 1976.
+    std::fill_n(external.data() + kEventRingOffset, kEventRingSize, static_cast<char>(kErasedByte));
+    std::fill_n(external.data() + kQebEventOffset, kQebEventSize, static_cast<char>(kErasedByte));
 }
 
 bool ModuleMemories::load(const QString &directory, QString *error)

@@ -169,7 +169,8 @@ void VirtualModule::sendAnswer(QByteArray bytes, qint64 nowMs)
         // At a set speed the request and its answer take their time on the wire, one after another.
         const qint64 wireUs = (bytesSinceAnswer_ + bytes.size()) * kBitsPerByte * 1000000 / switches_.baud;
         lineFreeUs_ = std::max(lineFreeUs_, due * 1000) + wireUs;
-        due = (lineFreeUs_ + 999) / 1000;
+        // The clock counts whole milliseconds: an answer may come a fraction early, the line never falls behind.
+        due = lineFreeUs_ / 1000;
     }
     bytesSinceAnswer_ = 0;
     queue(due, std::move(bytes));

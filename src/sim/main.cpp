@@ -49,6 +49,7 @@ void printUsage(std::FILE *to)
                "  --wrong-echo N        zła odpowiedź na bajt N transmisji bajtowej\n"
                "  --wrong-password      każde hasło odrzucane\n"
                "  --boot-delay MS       czas od resetu do STX (domyślnie 50 ms)\n"
+               "  --answer-delay MS     zwłoka odpowiedzi (domyślnie 2 ms, 0 przy --baud)\n"
                "\nPrzełączniki bootloadera:\n",
                to);
     std::fputs(qPrintable(kavdex::loaderOptionsUsage()), to);
@@ -108,6 +109,7 @@ int main(int argc, char *argv[])
     kavdex::VirtualModuleSettings line;
     kavdex::LoaderSettings loader;
     kavdex::TransferSwitches switches;
+    std::optional<int> answerDelayMs;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--help") || args[i] == QLatin1String("-h")) {
             printUsage(stdout);
@@ -154,6 +156,10 @@ int main(int argc, char *argv[])
             switches.baud = *first;
             continue;
         }
+        if (first && option == QLatin1String("--answer-delay") && *first >= 0) {
+            answerDelayMs = *first;
+            continue;
+        }
         if (first && option == QLatin1String("--silent-page")) {
             switches.silentPage = *first;
             continue;
@@ -180,8 +186,10 @@ int main(int argc, char *argv[])
     }
 
     kavdex::VirtualModule module(line);
-    // An unpaced module answers at once; a paced one takes the wire time only.
-    if (switches.baud > 0)
+    // A paced module takes the wire time only.
+    if (answerDelayMs)
+        loader.answerDelayMs = *answerDelayMs;
+    else if (switches.baud > 0)
         loader.answerDelayMs = 0;
     module.setLoaderSettings(loader);
     module.setTransferSwitches(switches);

@@ -2,6 +2,7 @@
 #include "app/MainForm.h"
 
 #include "config/EditorRules.h"
+#include "monitor/HistoryForm.h"
 
 #include <QFile>
 #include <QLabel>
@@ -233,4 +234,21 @@ TEST_F(MainActionsTest, ObjectLookupFillsTheObjectFields)
     EXPECT_EQ(form->model().text(id(*form, "fOBJECT")), QStringLiteral("5678"));
     const QString log = form->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText();
     EXPECT_TRUE(log.endsWith(QStringLiteral("NIE ZNALEZIONO !!!!")));
+}
+
+TEST_F(MainActionsTest, HistoryReadsTheEventMemoryThroughTheMainWindow)
+{
+    auto form = makeForm();
+    ThistoryForm history(form.get());
+    form->setHistoryForm(&history);
+    QList<int> lengths;
+    form->setLinkRunner([&](LinkAction action, int length) {
+        EXPECT_EQ(action, LinkAction::ReadEventBuffer);
+        lengths << length;
+        return true;
+    });
+    history.ReadButtonClick();
+    ASSERT_EQ(lengths.size(), 1);
+    EXPECT_EQ(lengths.at(0), HistoryModel::eventBufferSize(history.model().layout()));
+    EXPECT_GT(history.model().rowCount(), 0);
 }

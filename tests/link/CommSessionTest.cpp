@@ -315,6 +315,52 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A line that answers "R" with noise and never falls silent until the next reset.
+class ChatteringPort final : public Port {
+public:
+    explicit ChatteringPort(Port &inner) : inner_(inner) {}
+    QString name() const override { return inner_.name(); }
+    bool open(QString *error) override { return inner_.open(error); }
+    void close() override { inner_.close(); }
+    bool isOpen() const override { return inner_.isOpen(); }
+    bool write(QByteArrayView bytes) override
+    {
+        asked = asked || bytes == "R";
+        return inner_.write(bytes);
+    }
+    QByteArray read(qsizetype maxBytes) override
+    {
+        const QByteArray bytes = inner_.read(maxBytes);
+        return asked ? QByteArray(maxBytes, 'A') : bytes;
+    }
+    bool waitForReadyRead(int limitMs) override { return inner_.waitForReadyRead(limitMs); }
+    void purge() override { inner_.purge(); }
+    bool setRts(bool on) override
+    {
+        asked = false;
+        return inner_.setRts(on);
+    }
+    bool setDtr(bool on) override { return inner_.setDtr(on); }
+
+    bool asked = false;
+
+private:
+    Port &inner_;
+};
+
+}  // namespace
+
+TEST_F(SessionFixture, AnIdentificationThatNeverEndsIsCutShort)
+{
+    ChatteringPort chattering(port);
+    CommSession chatty(chattering, clock, log, view, passwords, memory);
+    EXPECT_EQ(chatty.talkToDevice(LinkAction::AskFirmware), 0);
+    EXPECT_EQ(errorMessages(lines()), QStringList{QStringLiteral("Nieznany protokół transmisji.")});
+    EXPECT_EQ(chatty.attemptsMade(), kSessionAttempts);
+}
+
 TEST_F(SessionFixture, PortErrorEndsWithTheUnexpectedErrorLine)
 {
     BreakingPort breaking(port, 2);

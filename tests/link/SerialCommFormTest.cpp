@@ -1,6 +1,7 @@
 #include "link/PasswordForm.h"
 #include "link/PortFactory.h"
 #include "link/SerialCommForm.h"
+#include "link/SessionRunner.h"
 #include "sim/VirtualModule.h"
 
 #include <QElapsedTimer>
@@ -135,6 +136,22 @@ TEST_F(SerialCommFormTest, PasswordIsAskedOnTheWindowThreadAndUsedForTheLogIn)
     EXPECT_EQ(title, QStringLiteral("Wpisz hasło"));
     EXPECT_EQ(maxLength, 4);
     EXPECT_TRUE(logLines().contains(QStringLiteral("                  INFO : Hasło poprawne")));
+}
+
+}  // namespace
+}  // namespace kavdex
+
+namespace kavdex {
+namespace {
+
+TEST(SerialCommFormKeys, BackQuoteInTheLogFlipsTheDebugEcho)
+{
+    TSerialCommForm form;
+    auto *log = form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    QTest::keyClick(log, '`');
+    QTest::keyClick(log, '`');
+    EXPECT_EQ(log->toPlainText(), QStringLiteral("DEBUG ON\nDEBUG OFF"));
+    EXPECT_FALSE(form.runner().debugEcho());
 }
 
 }  // namespace

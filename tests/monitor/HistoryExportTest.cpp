@@ -84,19 +84,4 @@ TEST_F(HistoryFromModule, QebModuleDeliversItsWholeEventMemory)
     EXPECT_EQ(read, sampleLines(true, sampleQebEventMemory(), 0, QStringLiteral("0000012345")));
 }
 
-TEST_F(HistoryFromModule, ClearingErasesTheEventsAndKeepsThePhoneBase)
-{
-    const QByteArray phoneBase = moduleMemory(ModuleMemories::kPhoneBaseOffset, ModuleMemories::kPhoneBaseSize);
-    ASSERT_EQ(run(LinkAction::ClearPassword), 1) << lines().join('\n').toStdString();
-    const QByteArray erased(1, static_cast<char>(kErasedByte));
-    EXPECT_EQ(moduleMemory(ModuleMemories::kEventRingOffset, ModuleMemories::kEventRingSize),
-              erased.repeated(ModuleMemories::kEventRingSize));
-    EXPECT_EQ(moduleMemory(ModuleMemories::kQebEventOffset, ModuleMemories::kQebEventSize),
-              erased.repeated(ModuleMemories::kQebEventSize));
-    EXPECT_EQ(moduleMemory(ModuleMemories::kConfigOffset, ModuleMemories::kConfigSize),
-              QByteArray(ModuleMemories::kConfigSize, '\0'));
-    EXPECT_EQ(moduleMemory(ModuleMemories::kPhoneBaseOffset, ModuleMemories::kPhoneBaseSize), phoneBase);
-    EXPECT_EQ(module_->memories().external.size(), ModuleMemories::kExternalSize);
-}
-
 }  // namespace

@@ -1,0 +1,73 @@
+#include "link/CounterForm.h"
+
+#include "link/SerialCommForm.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kavdex {
+namespace {
+
+// As the main window sets it for both counter actions.
+constexpr int kCounterBlockSize = 5120;
+
+}  // namespace
+
+TFormCounter::TFormCounter(TSerialCommForm &comm, QWidget *parent) : QDialog(parent), comm_(comm)
+{
+    setObjectName(QStringLiteral("FormCounter"));
+    setWindowTitle(QStringLiteral("Liczniki wejsc"));
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Stan licznika:"), this), 0, 1);
+    for (int k = 0; k < kCounterCount; ++k) {
+        layout->addWidget(new QLabel(QStringLiteral("Wejscie %1").arg(k + 1), this), k + 1, 0);
+        EditCounter[k] = new QLineEdit(this);
+        EditCounter[k]->setObjectName(QStringLiteral("EditCounter%1").arg(k + 1));
+        layout->addWidget(EditCounter[k], k + 1, 1);
+    }
+    auto *save = new QPushButton(QStringLiteral("Zapisz do urządzenia"), this);
+    save->setObjectName(QStringLiteral("SaveButton"));
+    auto *close = new QPushButton(QStringLiteral("Zamknij bez zapisu"), this);
+    close->setObjectName(QStringLiteral("CloseButton"));
+    layout->addWidget(save, kCounterCount + 1, 0);
+    layout->addWidget(close, kCounterCount + 1, 1);
+    connect(save, &QPushButton::clicked, this, &TFormCounter::SaveButtonClick);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFormCounter::ReadAndShow()
+{
+    TransferJob &job = comm_.job();
+    job.blockSize = kCounterBlockSize;
+    if (!comm_.DoAction(LinkAction::ReadCounters, 0))
+        return;
+    showCounters(job.counters);
+    exec();
+}
+
+void TFormCounter::showCounters(const std::array<QString, kCounterCount> &values)
+{
+    for (int k = 0; k < kCounterCount; ++k)
+        EditCounter[k]->setText(values[k]);
+}
+
+std::array<QString, kCounterCount> TFormCounter::counters() const
+{
+    std::array<QString, kCounterCount> values;
+    for (int k = 0; k < kCounterCount; ++k)
+        values[k] = EditCounter[k]->text();
+    return values;
+}
+
+void TFormCounter::SaveButtonClick()
+{
+    TransferJob &job = comm_.job();
+    job.counters = counters();
+    job.blockSize = kCounterBlockSize;
+    comm_.DoAction(LinkAction::WriteCounters, 0);
+    accept();
+}
+
+}  // namespace kavdex

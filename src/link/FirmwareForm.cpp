@@ -1,0 +1,118 @@
+#include "link/FirmwareForm.h"
+
+#include "link/FirmwareImage.h"
+#include "link/PlatformCode.h"
+#include "link/SerialCommForm.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kavdex {
+namespace {
+
+QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+
+QString versionText(const DeviceVersion &version)
+{
+    return twoDigits(version.major) + QLatin1Char('.') + twoDigits(version.minor) + QStringLiteral(" f")
+           + twoDigits(version.build);
+}
+
+}  // namespace
+
+TfirmwareForm::TfirmwareForm(TSerialCommForm &comm, QWidget *parent) : QDialog(parent), comm_(comm)
+{
+    setObjectName(QStringLiteral("firmwareForm"));
+    setWindowTitle(QStringLiteral("Firmware updater"));
+    resize(560, 360);
+    auto *layout = new QVBoxLayout(this);
+    auto *toolbar = new QHBoxLayout;
+    const auto button = [this, toolbar](const char *text, const char *name) {
+        auto *pushButton = new QPushButton(QString::fromUtf8(text), this);
+        pushButton->setObjectName(QLatin1String(name));
+        pushButton->setAutoDefault(false);
+        toolbar->addWidget(pushButton);
+        return pushButton;
+    };
+    QPushButton *open = button("&Otwórz plik", "OpenButton");
+    QPushButton *ask = button("&Spytaj o wersję", "AskButton");
+    uploadButton_ = button("&Wgraj firmware", "UploadButton");
+    button("&Pomoc", "HelpButton");
+    QPushButton *close = button("&Zamknij", "CloseButton");
+    toolbar->addStretch();
+    layout->addLayout(toolbar);
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    layout->addWidget(Memo1);
+
+    chooseFile_ = [this] {
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Pliki binarne"), QString(), QStringLiteral("*.bin"));
+    };
+    connect(open, &QPushButton::clicked, this, &TfirmwareForm::OpenButtonClick);
+    connect(ask, &QPushButton::clicked, this, &TfirmwareForm::AskButtonClick);
+    connect(uploadButton_, &QPushButton::clicked, this, &TfirmwareForm::UploadButtonClick);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfirmwareForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Memo1->clear();
+    const bool kept = !comm_.job().firmware.fileName.isEmpty();
+    uploadButton_->setEnabled(kept);
+    if (kept)
+        logChosenFile();
+}
+
+void TfirmwareForm::logChosenFile()
+{
+    Memo1->appendPlainText(QStringLiteral("Wybrany plik z oprogramowanie urządzenia:"));
+    Memo1->appendPlainText(comm_.job().firmware.fileName);
+}
+
+void TfirmwareForm::OpenButtonClick()
+{
+    Memo1->clear();
+    const QString path = chooseFile_();
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void TfirmwareForm::openFile(const QString &path)
+{
+    FirmwareSource &source = comm_.job().firmware;
+    source.fileName = path;
+    logChosenFile();
+    const FirmwareTarget target = firmwareTargetFromName(path);
+    Memo1->appendPlainText(QStringLiteral("Wersja firmware    : ") + versionText(target.version));
+    // The target always follows the file, so that the platform match of the upload refuses a
+    // file of an unknown platform even while the button is still enabled from an earlier file.
+    source.target = target;
+    if (isSupportedPlatform(target.platform)) {
+        Memo1->appendPlainText(QStringLiteral("Platforma docelowa : %1 - %2")
+                                   .arg(target.platform)
+                                   .arg(platformName(target.platform)));
+        uploadButton_->setEnabled(true);
+    } else {
+        Memo1->appendPlainText(QStringLiteral("Platforma docelowa : %1").arg(target.platform));
+        Memo1->appendPlainText(QStringLiteral("Błąd: zły plik firmare !"));
+    }
+}
+
+void TfirmwareForm::AskButtonClick()
+{
+    comm_.DoAction(LinkAction::AskFirmware, 0);
+    close();
+}
+
+void TfirmwareForm::UploadButtonClick()
+{
+    comm_.DoAction(LinkAction::UploadFirmware, 0);
+    close();
+}
+
+}  // namespace kavdex

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace kavdex {
+
+class TSerialCommForm;
+
+// "Firmware updater": choose a firmware file, ask the module for its versions, upload the file.
+class TfirmwareForm final : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfirmwareForm(TSerialCommForm &comm, QWidget *parent = nullptr);
+
+    // The open dialog; replaceable so that the window can be driven without one.
+    void setFileChooser(std::function<QString()> chooser) { chooseFile_ = std::move(chooser); }
+    // What "&Otwórz plik" does with the chosen file.
+    void openFile(const QString &path);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void OpenButtonClick();
+    void AskButtonClick();
+    void UploadButtonClick();
+    void logChosenFile();
+
+    TSerialCommForm &comm_;
+    QPlainTextEdit *Memo1 = nullptr;
+    QPushButton *uploadButton_ = nullptr;
+    std::function<QString()> chooseFile_;
+};
+
+}  // namespace kavdex

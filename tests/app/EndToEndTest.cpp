@@ -1,0 +1,95 @@
+#include "app/MainForm.h"
+
+#include "base/TickClock.h"
+#include "config/BuildImage.h"
+#include "config/ConfigImage.h"
+#include "link/PortFactory.h"
+#include "link/Port.h"
+#include "link/SerialCommForm.h"
+#include "link/SessionRunner.h"
+#include "sim/VirtualModule.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace kavdex;
+
+namespace {
+
+// Presses the communication window's "&Zamknij" as soon as its session has ended.
+class SessionCloser : public QObject {
+public:
+    explicit SessionCloser(TSerialCommForm &comm) : comm_(comm)
+    {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+            auto *close = comm_.findChild<QPushButton *>(QStringLiteral("CloseButton"));
+            if (comm_.isVisible() && close && close->isEnabled())
+                close->click();
+        });
+        timer_.start();
+    }
+
+private:
+    TSerialCommForm &comm_;
+    QTimer timer_;
+};
+
+}  // namespace
+
+TEST(EndToEndTest, ReadEditSaveWriteNewAndOpenAgainOnTheVirtualModule)
+{
+    QTemporaryDir dir;
+    StartOptions options;
+    options.portOverride = QLatin1String(kVirtualPortName);
+    options.family = 1;
+    options.settings = SettingsFile(dir.path(), dir.filePath(QStringLiteral("user")));
+    TForm1 form(options);
+    TSerialCommForm comm(&form);
+    comm.runner().setClockFactory([] { return std::make_unique<ManualClock>(); });
+    form.setCommForm(&comm);
+    form.applyFamily(1);
+    const QString file = dir.filePath(QStringLiteral("e2e.orv"));
+    MainPrompts prompts = standardPrompts();
+    prompts.ask = [](QWidget *, const QString &) { return true; };
+    prompts.notify = [](QWidget *, const FileNotice &) {};
+    prompts.fileName = [&](QWidget *, bool, const QString &) { return file; };
+    form.setPrompts(prompts);
+    SessionCloser closer(comm);
+
+    // The module holds a configuration of its own.
+    const std::shared_ptr<VirtualModule> module = inProcessModule();
+    ModuleMemories memories = module->memories();
+    ConfigImage moduleImage;
+    moduleImage.setBytes(0, form.document().image().config());
+    moduleImage.setText(35, 4, QStringLiteral("1357"));
+    memories.external.replace(0, ConfigImage::kConfigSize, moduleImage.configBytes());
+    module->setMemories(memories);
+
+    EditorModel &model = form.model();
+    const int object = model.byName(QStringLiteral("fOBJECT"));
+    const int cell = model.byName(QStringLiteral("AlarmAction_2_1"));
+    form.ReadButtonClick();
+    ASSERT_EQ(comm.sessionResult(), 1);
+    EXPECT_EQ(model.text(object), QStringLiteral("1357"));
+
+    model.userEdit(object, QStringLiteral("2468"));
+    model.userClick(QStringLiteral("AlarmAction_2_1"));
+    form.saveFileButtonClick();
+    form.writeButtonClick();
+    ASSERT_EQ(comm.sessionResult(), 1);
+    const QByteArray written = module->memories().external.left(ConfigImage::kConfigSize);
+    EXPECT_EQ(written.mid(35, 4), QByteArray("2468"));
+    EXPECT_EQ(written.at(440 + 4 * 2), 1);  // input 2, slot 1: SMS
+
+    form.newConfigClick();
+    EXPECT_EQ(model.text(object), QStringLiteral("0001"));
+    form.openFileButtonClick();
+    EXPECT_EQ(model.text(object), QStringLiteral("2468"));
+    EXPECT_EQ(model.text(cell), QStringLiteral("SMS"));
+    form.document().buildImage();
+    EXPECT_EQ(form.document().image().configBytes().mid(152), written.mid(152));
+}

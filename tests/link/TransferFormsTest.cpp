@@ -1,0 +1,85 @@
+#include "link/CounterForm.h"
+#include "link/FirmwareForm.h"
+#include "link/SerialCommForm.h"
+#include "link/TransferRate.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace kavdex {
+namespace {
+
+class FirmwareFormTest : public ::testing::Test {
+protected:
+    [[nodiscard]] QStringList logLines() const
+    {
+        return form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText().split(QLatin1Char('\n'));
+    }
+    [[nodiscard]] bool uploadEnabled() const
+    {
+        return form.findChild<QPushButton *>(QStringLiteral("UploadButton"))->isEnabled();
+    }
+
+    TSerialCommForm comm;
+    TfirmwareForm form{comm};
+};
+
+TEST_F(FirmwareFormTest, AFileForAKnownPlatformCanBeUploaded)
+{
+    form.show();
+    EXPECT_FALSE(uploadEnabled());
+    form.setFileChooser([] { return QStringLiteral("/fw/LUPO_v03.05_1200_09.bin"); });
+    form.findChild<QPushButton *>(QStringLiteral("OpenButton"))->click();
+    EXPECT_EQ(logLines(), (QStringList{QStringLiteral("Wybrany plik z oprogramowanie urządzenia:"),
+                                       QStringLiteral("/fw/LUPO_v03.05_1200_09.bin"),
+                                       QStringLiteral("Wersja firmware    : 03.05 f09"),
+                                       QStringLiteral("Platforma docelowa : 120 - LUPO-CID&4/2")}));
+    EXPECT_TRUE(uploadEnabled());
+    EXPECT_EQ(comm.job().firmware.target.platform, 120);
+
+    // Shown again, the window offers the kept file.
+    form.hide();
+    form.show();
+    EXPECT_EQ(logLines().size(), 2);
+    EXPECT_TRUE(uploadEnabled());
+}
+
+TEST_F(FirmwareFormTest, AFileForNoKnownPlatformIsMarkedAndCannotSlipThrough)
+{
+    form.show();
+    form.openFile(QStringLiteral("LUPO_v03.05_1200_09.bin"));
+    form.openFile(QStringLiteral("Other_010203.bin"));
+    EXPECT_EQ(logLines().mid(logLines().size() - 2),
+              (QStringList{QStringLiteral("Platforma docelowa : -1"), QStringLiteral("Błąd: zły plik firmare !")}));
+    // The button stays as it was, but the upload's platform match now refuses the file.
+    EXPECT_TRUE(uploadEnabled());
+    EXPECT_EQ(comm.job().firmware.target.platform, -1);
+}
+
+TEST(CounterForm, ShowsAndHandsBackTheFiveEdits)
+{
+    TSerialCommForm comm;
+    TFormCounter form(comm);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Liczniki wejsc"));
+    const std::array<QString, kCounterCount> values{QStringLiteral("0"), QStringLiteral("4294967295"),
+                                                    QStringLiteral("3"), QStringLiteral("x"), QStringLiteral("5")};
+    form.showCounters(values);
+    EXPECT_EQ(form.counters(), values);
+    EXPECT_NE(form.findChild<QPushButton *>(QStringLiteral("SaveButton")), nullptr);
+}
+
+TEST(TransferRate, CountsFromTheFirstReportAndEstimatesTheRest)
+{
+    TransferRate rate;
+    EXPECT_EQ(rate.text(0, 0, 0), QString());
+    EXPECT_EQ(rate.text(1000, 11000, 500), QString());
+    EXPECT_EQ(rate.text(6000, 11000, 1500), QStringLiteral("5000 B/s, pozostało 1 s"));
+    EXPECT_EQ(rate.text(6000, 11000, 2500), QStringLiteral("2500 B/s, pozostało 2 s"));
+    // A new transfer starting from zero starts the rate again.
+    EXPECT_EQ(rate.text(0, 500, 3000), QString());
+}
+
+}  // namespace
+}  // namespace kavdex
