@@ -88,12 +88,17 @@ TEST_P(MainHistoryRead, ReadRunsActionSixWithTheFamilysLengthIntoTheGrid)
         return succeed;
     });
 
-    history_.ReadButtonClick();
-    EXPECT_FALSE(history_.model().hasHistory());
-    EXPECT_EQ(history_.model().cell(expected.newestRow, 1), QString());
-
-    succeed = true;
-    history_.ReadButtonClick();
+    // Opening the window gives it the family's layout; a failed read leaves it as it was.
+    bool emptyAfterFailure = false;
+    QTimer::singleShot(0, &history_, [&] {
+        history_.ReadButtonClick();
+        emptyAfterFailure = !history_.model().hasHistory() && history_.model().cell(expected.newestRow, 1).isEmpty();
+        succeed = true;
+        history_.ReadButtonClick();
+        history_.reject();
+    });
+    form->historyButtonClick();
+    EXPECT_TRUE(emptyAfterFailure);
     ASSERT_EQ(runs.size(), 2);
     EXPECT_EQ(runs.last(), std::make_pair(LinkAction::ReadEventBuffer, expected.length));
     EXPECT_TRUE(history_.model().hasHistory());

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace kavdex;
 
 namespace {
@@ -96,6 +98,8 @@ struct BadFile {
     const char *name;
     QByteArray bytes;  // empty: no such file
     const char *message;
+
+    friend void PrintTo(const BadFile &file, std::ostream *out) { *out << file.name; }
 };
 
 class CliHistoryBadFile : public CliHistory, public testing::WithParamInterface<BadFile> {};
