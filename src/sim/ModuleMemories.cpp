@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace kavdex {
 namespace {
 
@@ -49,8 +51,8 @@ void ModuleMemories::clearPasswordAndData()
     passwordSet = false;
     password = QByteArrayLiteral("9152");
     configured = false;
-    external.fill('\0', kPhoneBaseOffset);
-    external.replace(kQebEventOffset, kQebEventSize, QByteArray(kQebEventSize, '\0'));
+    std::fill_n(external.data() + kConfigOffset, kEventRingOffset + kEventRingSize, '\0');
+    std::fill_n(external.data() + kQebEventOffset, kQebEventSize, '\0');
 }
 
 bool ModuleMemories::load(const QString &directory, QString *error)
