@@ -185,6 +185,6 @@ TEST(ListDialects, SurviveArbitraryText)
         const ListIdentification slash = decodeSlashList(text);
         EXPECT_EQ(semicolon.info.loaderProtocol, 'Z');
         EXPECT_EQ(slash.info.loaderProtocol, 'Z');
-        decodeFramedRecord(text);
+        EXPECT_EQ(decodeFramedRecord(text).has_value(), text.size() >= 67);
     }
 }
