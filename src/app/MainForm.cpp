@@ -132,6 +132,7 @@ void TForm1::buildToolbar()
         {"saveFileButton", &TForm1::saveFileButtonClick}, {"settingsButton", &TForm1::settingsButtonClick},
         {"ReadButton", &TForm1::ReadButtonClick},      {"writeButton", &TForm1::writeButtonClick},
         {"clearPassButton", &TForm1::clearPassButtonClick}, {"historyButton", &TForm1::historyButtonClick},
+        {"ToolButton2", &TForm1::ToolButton2Click},
         {"langButton", &TForm1::langButtonClick},
     };
     for (const auto &action : actions)

@@ -29,12 +29,14 @@ class QPushButton;
 namespace kavdex {
 
 class EditorBinding;
+class TFormCounter;
 class TFormDevuvuduz;
 class TFormHelp;
 class TFormSMSDescription;
 class TFormSelect;
 class ThistoryForm;
 class TSerialCommForm;
+class TfirmwareForm;
 class TickClock;
 class TsettingsWindow;
 
@@ -72,6 +74,8 @@ public:
     void setSmsDescriptionForm(TFormSMSDescription *form) { smsDescriptionForm_ = form; }
     void setDevuvuduzForm(TFormDevuvuduz *form) { devuvuduzForm_ = form; }
     void setHistoryForm(ThistoryForm *history);
+    void setCounterForm(TFormCounter *counters) { counterForm_ = counters; }
+    void setFirmwareForm(TfirmwareForm *firmware) { firmwareForm_ = firmware; }
     void setPrompts(MainPrompts prompts) { prompts_ = std::move(prompts); }
     // Replaces the communication window's session (tests).
     void setLinkRunner(LinkRunner runner) { linkRunner_ = std::move(runner); }
@@ -116,6 +120,7 @@ public:
     void writeButtonClick();
     void clearPassButtonClick();
     void historyButtonClick();
+    void ToolButton2Click();
     void Button5Click();
     void Image28Click();
     void Button3Click();
@@ -162,6 +167,8 @@ private:
     bool keyPreview(QObject *watched, QEvent *event);
     void appendServiceLines(const QStringList &lines);
     void showNotices(const FileNotices &notices);
+    // Gives the communication window the port and the buffers of the next session.
+    void prepareComm(int length);
     bool runLink(LinkAction action, int length);
     void dumpMemory(int length);
     void memo2Lines(const QStringList &lines);
@@ -178,6 +185,8 @@ private:
     TFormSMSDescription *smsDescriptionForm_ = nullptr;
     TFormDevuvuduz *devuvuduzForm_ = nullptr;
     ThistoryForm *historyForm_ = nullptr;
+    TFormCounter *counterForm_ = nullptr;
+    TfirmwareForm *firmwareForm_ = nullptr;
     QString programDir_;
     QString banner_;
     QString comPortName_;

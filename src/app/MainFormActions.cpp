@@ -2,6 +2,8 @@
 
 #include "app/MainMessages.h"
 #include "app/MessageBoxes.h"
+#include "link/CounterForm.h"
+#include "link/FirmwareForm.h"
 #include "link/MakerWebAddress.h"
 #include "link/SerialCommForm.h"
 #include "monitor/HistoryExport.h"
@@ -74,12 +76,8 @@ void TForm1::setCommForm(TSerialCommForm *comm)
     commForm_ = comm;
 }
 
-bool TForm1::runLink(LinkAction action, int length)
+void TForm1::prepareComm(int length)
 {
-    if (linkRunner_)
-        return linkRunner_(action, length);
-    if (!commForm_)
-        return false;
     ConfigImage &image = document_.image();
     QByteArray &phoneBase = document_.phoneBase();
     job_.image = std::span<char>(image.data(), static_cast<size_t>(image.size()));
@@ -91,6 +89,15 @@ bool TForm1::runLink(LinkAction action, int length)
     commForm_->setJob(&job_);
     commForm_->setPortName(comPortName_);
     commForm_->setReverseReset(reverseReset_);
+}
+
+bool TForm1::runLink(LinkAction action, int length)
+{
+    if (linkRunner_)
+        return linkRunner_(action, length);
+    if (!commForm_)
+        return false;
+    prepareComm(length);
     return commForm_->DoAction(action, 0);
 }
 
@@ -186,7 +193,18 @@ void TForm1::historyButtonClick()
 
 void TForm1::Button5Click()
 {
-    runLink(LinkAction::ReadCounters, kConfigTransferLength);
+    if (!counterForm_ || !commForm_)
+        return;
+    prepareComm(kConfigTransferLength);
+    counterForm_->ReadAndShow();
+}
+
+void TForm1::ToolButton2Click()
+{
+    if (!firmwareForm_ || !commForm_)
+        return;
+    prepareComm(kConfigTransferLength);
+    firmwareForm_->exec();
 }
 
 void TForm1::Image28Click()
