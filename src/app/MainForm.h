@@ -34,6 +34,8 @@ class TFormHelp;
 class TFormSMSDescription;
 class TFormSelect;
 class ThistoryForm;
+class TFormCounter;
+class TfirmwareForm;
 class TSerialCommForm;
 class TickClock;
 class TsettingsWindow;
@@ -72,6 +74,8 @@ public:
     void setSmsDescriptionForm(TFormSMSDescription *form) { smsDescriptionForm_ = form; }
     void setDevuvuduzForm(TFormDevuvuduz *form) { devuvuduzForm_ = form; }
     void setHistoryForm(ThistoryForm *history);
+    void setCounterForm(TFormCounter *counters) { counterForm_ = counters; }
+    void setFirmwareForm(TfirmwareForm *firmware) { firmwareForm_ = firmware; }
     void setPrompts(MainPrompts prompts) { prompts_ = std::move(prompts); }
     // Replaces the communication window's session (tests).
     void setLinkRunner(LinkRunner runner) { linkRunner_ = std::move(runner); }
@@ -117,6 +121,7 @@ public:
     void clearPassButtonClick();
     void historyButtonClick();
     void Button5Click();
+    void firmwareButtonClick();
     void Image28Click();
     void Button3Click();
     void Image1DblClick();
@@ -178,6 +183,8 @@ private:
     TFormSMSDescription *smsDescriptionForm_ = nullptr;
     TFormDevuvuduz *devuvuduzForm_ = nullptr;
     ThistoryForm *historyForm_ = nullptr;
+    TFormCounter *counterForm_ = nullptr;
+    TfirmwareForm *firmwareForm_ = nullptr;
     QString programDir_;
     QString banner_;
     QString comPortName_;

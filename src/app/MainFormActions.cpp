@@ -2,6 +2,8 @@
 
 #include "app/MainMessages.h"
 #include "app/MessageBoxes.h"
+#include "link/CounterForm.h"
+#include "link/FirmwareForm.h"
 #include "link/MakerWebAddress.h"
 #include "link/SerialCommForm.h"
 #include "monitor/HistoryForm.h"
@@ -185,7 +187,21 @@ void TForm1::historyButtonClick()
 
 void TForm1::Button5Click()
 {
-    runLink(LinkAction::ReadCounters, kConfigTransferLength);
+    if (!runLink(LinkAction::ReadCounters, kConfigTransferLength) || !counterForm_)
+        return;
+    counterForm_->showCounters(job_.counters);
+    counterForm_->exec();
+}
+
+void TForm1::firmwareButtonClick()
+{
+    if (!firmwareForm_ || !commForm_)
+        return;
+    // The firmware window starts its sessions itself, on the port chosen here.
+    commForm_->setJob(&job_);
+    commForm_->setPortName(comPortName_);
+    commForm_->setReverseReset(reverseReset_);
+    firmwareForm_->exec();
 }
 
 void TForm1::Image28Click()

@@ -1,5 +1,7 @@
 #include "app/MainForm.h"
 #include "app/ShellTexts.h"
+#include "link/CounterForm.h"
+#include "link/FirmwareForm.h"
 #include "link/SerialCommForm.h"
 #include "link/SettingsWindow.h"
 #include "monitor/HistoryForm.h"
@@ -46,6 +48,10 @@ int main(int argc, char *argv[])
     form1.setSettingsWindow(&settingsWindow);
     TSerialCommForm serialCommForm(&form1);
     form1.setCommForm(&serialCommForm);
+    TFormCounter counterForm(serialCommForm, &form1);
+    form1.setCounterForm(&counterForm);
+    TfirmwareForm firmwareForm(serialCommForm, &form1);
+    form1.setFirmwareForm(&firmwareForm);
     ThistoryForm historyForm(&form1);
     form1.setHistoryForm(&historyForm);
     TFormDevuvuduz formDevuvuduz(&form1);
