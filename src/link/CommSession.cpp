@@ -1,17 +1,15 @@
 #include "link/CommSession.h"
 
+#include "app/ShellTexts.h"
 #include "base/Cp1250.h"
 #include "base/TickClock.h"
 #include "link/Identification.h"
 #include "link/LinkOperations.h"
-#include "app/ShellTexts.h"
-#include "link/PlatformCode.h"
 #include "link/MakerWebAddress.h"
+#include "link/PlatformCode.h"
 #include "link/Port.h"
 #include "link/SessionLogIn.h"
 #include "link/SessionView.h"
-
-#include <exception>
 
 namespace kavdex {
 namespace {
@@ -74,7 +72,7 @@ int CommSession::talkToDevice(LinkAction action)
         }
         finish(startMs);
         return context_.stop ? 0 : 1;
-    } catch (const std::exception &) {
+    } catch (...) {
         port_.close();
         context_.log.addLine(QStringLiteral("!!! NIEOCZEKIWANY BŁĄD !!!"));
         view_.sessionFinished({.result = 0, .completed = false});

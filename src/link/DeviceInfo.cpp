@@ -1,5 +1,7 @@
 #include "link/DeviceInfo.h"
 
+#include "base/Cp1250.h"
+
 #include <QDateTime>
 
 #include <array>
@@ -42,7 +44,7 @@ QString flagText(char flag)
         return QStringLiteral("TAK");
     if (flag == kFlagNo)
         return QStringLiteral("NIE");
-    return QString(QLatin1Char(flag));
+    return fromCp1250(QByteArrayView(&flag, 1));
 }
 
 QString productionDateText(quint32 secondsSince1970)

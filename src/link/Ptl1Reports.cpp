@@ -40,7 +40,7 @@ QStringList ptl1FrameReport(const QString &message, const Ptl1DecoderState &stat
         QStringLiteral("!!!!!!!!!!!!!!!!!! BŁĄD !!!!!!!!!!!!!!!!!!"),
         QStringLiteral("RS               : ") + fromCp1250(context.received),
         QStringLiteral("Decoded          : ") + state.dump,
-        QStringLiteral("Format danych    : ") + QLatin1Char(state.format),
+        QStringLiteral("Format danych    : ") + fromCp1250(QByteArrayView(&state.format, 1)),
         QStringLiteral("Typ ramki        : $") + hex(state.frameType, 2),
         QStringLiteral("Komenda/parametr : ") + number(state.command) + QLatin1Char('/') + number(state.parameter),
         QStringLiteral("Token            : ") + number(state.token),
