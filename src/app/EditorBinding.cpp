@@ -221,6 +221,18 @@ QWidget *EditorBinding::createCell(const LayoutCell &cell, QWidget *parent)
         named_.insert(name, edit);
         return edit;
     }
+    case CellType::Logo: {
+        auto *logo = new ClickLabel(parent);
+        logo->setObjectName(name);
+        logo->setText(text16(cell.caption));
+        logo->setAlignment(Qt::AlignCenter);
+        logo->setStyleSheet(QStringLiteral("QLabel { color: white; background: #1f4e9c; font-weight: bold;"
+                                           " padding: 2px 10px; }"));
+        logo->setCursor(Qt::PointingHandCursor);
+        connect(logo, &ClickLabel::doubleClicked, this, [this, name] { buttonClicked(name); });
+        named_.insert(name, logo);
+        return logo;
+    }
     case CellType::NewRow:
         break;
     }

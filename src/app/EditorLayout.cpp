@@ -245,7 +245,7 @@ constexpr std::array kAddOnCells{
     B("Button5", u"Odczytaj/Zapisz liczniki wejsc Varno-5"), B("Button7", u"LUPO - test linii TIP-RING"),
     B("Button3", u"Opisy SMSów"), BR,
     C("Button4kNumbers", u"Numery uprawnione (4000)"), C("Button56numbers", u"Dodatkowe numery sterujące (56)"),
-    B("Image1", u"KAVDEX"),
+    LayoutCell{CellType::Logo, "Image1", u"KAVDEX"},
 };
 
 constexpr LayoutSection kScheduleSection{"SchGroup", u"", SectionKind::Table, {}, kScheduleColumns, 1, 27};

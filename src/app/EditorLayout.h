@@ -17,6 +17,7 @@ enum class CellType {
     Control,  // a control of the editor model; caption: its design caption
     Button,   // a window button (a model click handler or a main-window action)
     Edit,     // a window edit field that the model does not hold; caption: initial text
+    Logo,     // the maker's logo: a double click is its action
     NewRow,   // the next cells start a new grid row
 };
 

@@ -132,7 +132,8 @@ void TForm1::buildToolbar()
         {"saveFileButton", &TForm1::saveFileButtonClick}, {"settingsButton", &TForm1::settingsButtonClick},
         {"ReadButton", &TForm1::ReadButtonClick},      {"writeButton", &TForm1::writeButtonClick},
         {"clearPassButton", &TForm1::clearPassButtonClick}, {"historyButton", &TForm1::historyButtonClick},
-        {"langButton", &TForm1::langButtonClick},      {"ToolButton2", &TForm1::firmwareButtonClick},
+        {"ToolButton2", &TForm1::ToolButton2Click},
+        {"langButton", &TForm1::langButtonClick},
     };
     for (const auto &action : actions)
         connect(findChild<QToolButton *>(QLatin1String(action.name)), &QToolButton::clicked, this, action.handler);

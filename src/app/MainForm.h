@@ -29,14 +29,14 @@ class QPushButton;
 namespace kavdex {
 
 class EditorBinding;
+class TFormCounter;
 class TFormDevuvuduz;
 class TFormHelp;
 class TFormSMSDescription;
 class TFormSelect;
 class ThistoryForm;
-class TFormCounter;
-class TfirmwareForm;
 class TSerialCommForm;
+class TfirmwareForm;
 class TickClock;
 class TsettingsWindow;
 
@@ -120,8 +120,8 @@ public:
     void writeButtonClick();
     void clearPassButtonClick();
     void historyButtonClick();
+    void ToolButton2Click();
     void Button5Click();
-    void firmwareButtonClick();
     void Image28Click();
     void Button3Click();
     void Image1DblClick();
@@ -167,6 +167,8 @@ private:
     bool keyPreview(QObject *watched, QEvent *event);
     void appendServiceLines(const QStringList &lines);
     void showNotices(const FileNotices &notices);
+    // Gives the communication window the port and the buffers of the next session.
+    void prepareComm(int length);
     bool runLink(LinkAction action, int length);
     void dumpMemory(int length);
     void memo2Lines(const QStringList &lines);

@@ -75,12 +75,8 @@ void TForm1::setCommForm(TSerialCommForm *comm)
     commForm_ = comm;
 }
 
-bool TForm1::runLink(LinkAction action, int length)
+void TForm1::prepareComm(int length)
 {
-    if (linkRunner_)
-        return linkRunner_(action, length);
-    if (!commForm_)
-        return false;
     ConfigImage &image = document_.image();
     QByteArray &phoneBase = document_.phoneBase();
     job_.image = std::span<char>(image.data(), static_cast<size_t>(image.size()));
@@ -92,6 +88,15 @@ bool TForm1::runLink(LinkAction action, int length)
     commForm_->setJob(&job_);
     commForm_->setPortName(comPortName_);
     commForm_->setReverseReset(reverseReset_);
+}
+
+bool TForm1::runLink(LinkAction action, int length)
+{
+    if (linkRunner_)
+        return linkRunner_(action, length);
+    if (!commForm_)
+        return false;
+    prepareComm(length);
     return commForm_->DoAction(action, 0);
 }
 
@@ -187,20 +192,17 @@ void TForm1::historyButtonClick()
 
 void TForm1::Button5Click()
 {
-    if (!runLink(LinkAction::ReadCounters, kConfigTransferLength) || !counterForm_)
+    if (!counterForm_ || !commForm_)
         return;
-    counterForm_->showCounters(job_.counters);
-    counterForm_->exec();
+    prepareComm(kConfigTransferLength);
+    counterForm_->ReadAndShow();
 }
 
-void TForm1::firmwareButtonClick()
+void TForm1::ToolButton2Click()
 {
     if (!firmwareForm_ || !commForm_)
         return;
-    // The firmware window starts its sessions itself, on the port chosen here.
-    commForm_->setJob(&job_);
-    commForm_->setPortName(comPortName_);
-    commForm_->setReverseReset(reverseReset_);
+    prepareComm(kConfigTransferLength);
     firmwareForm_->exec();
 }
 

@@ -48,10 +48,10 @@ int main(int argc, char *argv[])
     form1.setSettingsWindow(&settingsWindow);
     TSerialCommForm serialCommForm(&form1);
     form1.setCommForm(&serialCommForm);
-    TFormCounter counterForm(serialCommForm, &form1);
-    form1.setCounterForm(&counterForm);
     TfirmwareForm firmwareForm(serialCommForm, &form1);
     form1.setFirmwareForm(&firmwareForm);
+    TFormCounter formCounter(serialCommForm, &form1);
+    form1.setCounterForm(&formCounter);
     ThistoryForm historyForm(&form1);
     form1.setHistoryForm(&historyForm);
     TFormDevuvuduz formDevuvuduz(&form1);

@@ -96,6 +96,12 @@ TEST_F(EditorPagesTest, RadioPairsListsAndRulesFollowTheModel)
     Q_EMIT mode->activated(4);
     EXPECT_TRUE(param->isHidden());
 
+    // The defaults leave the voltage list disabled until its box is ticked.
+    QComboBox *analog = widget<QComboBox>(form, "fAnalog_Input_3");
+    EXPECT_FALSE(analog->isEnabled());
+    widget<QCheckBox>(form, "fANALOG_INPUT_3_ENABLE")->click();
+    EXPECT_TRUE(analog->isEnabled());
+
     QCheckBox *status = widget<QCheckBox>(form, "InputStatus_7");
     status->click();
     EXPECT_TRUE(widget<QLineEdit>(form, "AlarmText_7")->isHidden());

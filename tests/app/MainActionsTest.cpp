@@ -4,7 +4,9 @@
 #include "config/EditorRules.h"
 #include "monitor/HistoryForm.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -251,4 +253,26 @@ TEST_F(MainActionsTest, HistoryReadsTheEventMemoryThroughTheMainWindow)
     ASSERT_EQ(lengths.size(), 1);
     EXPECT_EQ(lengths.at(0), HistoryModel::eventBufferSize(history.model().layout()));
     EXPECT_GT(history.model().rowCount(), 0);
+}
+
+TEST_F(MainActionsTest, ServicePageButtonsWriteTheirLogs)
+{
+    auto form = makeForm();
+    auto *edit1 = qobject_cast<QLineEdit *>(form->editorWidget(QStringLiteral("Edit1")));
+    ASSERT_NE(edit1, nullptr);
+    EXPECT_EQ(edit1->text(), QStringLiteral("1"));
+    edit1->setText(QStringLiteral("0"));
+    qobject_cast<QAbstractButton *>(form->editorWidget(QStringLiteral("Button4")))->click();
+    const QString diagnostics = form->findChild<QPlainTextEdit *>(QStringLiteral("Memo2"))->toPlainText();
+    EXPECT_TRUE(diagnostics.contains(QStringLiteral("error cnt : 1\npressure : 0\n")));
+
+    auto *memo1 = form->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    memo1->clear();
+    qobject_cast<QAbstractButton *>(form->editorWidget(QStringLiteral("eepAsHexButton")))->click();
+    const QStringList lines = memo1->toPlainText().split(QLatin1Char('\n'));
+    // The build's schedule lines come first, then "*" and the 320 dump lines.
+    const qsizetype star = lines.indexOf(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d \\*$")));
+    ASSERT_GE(star, 0);
+    EXPECT_EQ(lines.size() - star - 1, 320);
+    EXPECT_TRUE(lines.last().mid(9).startsWith(QStringLiteral("5104 00 ")));
 }

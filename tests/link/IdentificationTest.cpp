@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+
 using namespace kavdex;
 
 namespace {
@@ -169,4 +171,20 @@ TEST(SlashList, TakesTheFieldsApart)
     EXPECT_EQ(decodeSlashList("5/B12/FWxx05/23").info.firmwarePresent, 'I');
     EXPECT_EQ(decodeSlashList("5/G12/FW1005/23").outcome, ListOutcome::BadLoaderDigit);
     EXPECT_EQ(decodeSlashList("5//FW1005/23").outcome, ListOutcome::BadLoaderDigit);
+}
+
+TEST(ListDialects, SurviveArbitraryText)
+{
+    QRandomGenerator random(1250);
+    const QByteArray alphabet("ABCDEFGHIJKLMNOPZ/;0123456789<>\x7f\x80\xff");
+    for (int round = 0; round < 5000; ++round) {
+        QByteArray text(static_cast<qsizetype>(random.bounded(0, 160)), '\0');
+        for (char &c : text)
+            c = alphabet.at(random.bounded(alphabet.size()));
+        const ListIdentification semicolon = decodeSemicolonList(text);
+        const ListIdentification slash = decodeSlashList(text);
+        EXPECT_EQ(semicolon.info.loaderProtocol, 'Z');
+        EXPECT_EQ(slash.info.loaderProtocol, 'Z');
+        EXPECT_EQ(decodeFramedRecord(text).has_value(), text.size() >= 67);
+    }
 }
