@@ -62,7 +62,7 @@ void TfirmwareForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     Memo1->clear();
-    const bool kept = !comm_.job().firmware.fileName.isEmpty();
+    const bool kept = !source_.fileName.isEmpty();
     uploadButton_->setEnabled(kept);
     if (kept)
         logChosenFile();
@@ -71,7 +71,7 @@ void TfirmwareForm::showEvent(QShowEvent *event)
 void TfirmwareForm::logChosenFile()
 {
     Memo1->appendPlainText(QStringLiteral("Wybrany plik z oprogramowanie urządzenia:"));
-    Memo1->appendPlainText(comm_.job().firmware.fileName);
+    Memo1->appendPlainText(source_.fileName);
 }
 
 void TfirmwareForm::OpenButtonClick()
@@ -84,14 +84,13 @@ void TfirmwareForm::OpenButtonClick()
 
 void TfirmwareForm::openFile(const QString &path)
 {
-    FirmwareSource &source = comm_.job().firmware;
-    source.fileName = path;
+    source_.fileName = path;
     logChosenFile();
     const FirmwareTarget target = firmwareTargetFromName(path);
     Memo1->appendPlainText(QStringLiteral("Wersja firmware    : ") + versionText(target.version));
     // The target always follows the file, so that the platform match of the upload refuses a
     // file of an unknown platform even while the button is still enabled from an earlier file.
-    source.target = target;
+    source_.target = target;
     if (isSupportedPlatform(target.platform)) {
         Memo1->appendPlainText(QStringLiteral("Platforma docelowa : %1 - %2")
                                    .arg(target.platform)
@@ -103,16 +102,18 @@ void TfirmwareForm::openFile(const QString &path)
     }
 }
 
-void TfirmwareForm::AskButtonClick()
+void TfirmwareForm::runSession(LinkAction action)
 {
-    comm_.DoAction(LinkAction::AskFirmware, 0);
+    TransferJob &job = comm_.job();
+    job.firmware = source_;
+    comm_.DoAction(action, 0);
+    // A file that could not be read is forgotten by the session.
+    source_.fileName = job.firmware.fileName;
     close();
 }
 
-void TfirmwareForm::UploadButtonClick()
-{
-    comm_.DoAction(LinkAction::UploadFirmware, 0);
-    close();
-}
+void TfirmwareForm::AskButtonClick() { runSession(LinkAction::AskFirmware); }
+
+void TfirmwareForm::UploadButtonClick() { runSession(LinkAction::UploadFirmware); }
 
 }  // namespace kavdex

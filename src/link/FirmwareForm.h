@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/FirmwareImage.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -10,6 +12,7 @@ class QPushButton;
 namespace kavdex {
 
 class TSerialCommForm;
+enum class LinkAction : int;
 
 // "Firmware updater": choose a firmware file, ask the module for its versions, upload the file.
 class TfirmwareForm final : public QDialog {
@@ -21,6 +24,7 @@ public:
     void setFileChooser(std::function<QString()> chooser) { chooseFile_ = std::move(chooser); }
     // What "&Otwórz plik" does with the chosen file.
     void openFile(const QString &path);
+    [[nodiscard]] const FirmwareSource &source() const { return source_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -30,11 +34,14 @@ private:
     void AskButtonClick();
     void UploadButtonClick();
     void logChosenFile();
+    void runSession(LinkAction action);
 
     TSerialCommForm &comm_;
     QPlainTextEdit *Memo1 = nullptr;
     QPushButton *uploadButton_ = nullptr;
     std::function<QString()> chooseFile_;
+    // The chosen file, kept for the life of the program and handed to each session.
+    FirmwareSource source_;
 };
 
 }  // namespace kavdex

@@ -7,6 +7,8 @@
 
 #include <random>
 
+#include <csignal>
+
 namespace {
 
 // kavdex-sim on a pseudo-terminal, and kavdex-cli talking to it through that terminal.
@@ -16,7 +18,8 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         sim.setProgram(QStringLiteral(KAVDEX_SIM_PATH));
-        sim.setArguments({QStringLiteral("--state-dir"), dir.filePath(QStringLiteral("state"))});
+        sim.setArguments(QStringList{QStringLiteral("--state-dir"), dir.filePath(QStringLiteral("state"))}
+                         + simArguments());
         sim.start();
         ASSERT_TRUE(sim.waitForStarted(5000));
         ASSERT_TRUE(sim.waitForReadyRead(5000));
@@ -40,6 +43,7 @@ protected:
         return process.exitCode();
     }
     QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+    virtual QStringList simArguments() const { return {}; }
 
     QTemporaryDir dir;
     QProcess sim;
@@ -129,6 +133,33 @@ TEST_F(CliAgainstSim, AFailedReadLeavesNoFile)
     ASSERT_EQ(cli({QStringLiteral("clear-password"), QStringLiteral("--yes")}), 0);
     EXPECT_EQ(cli({QStringLiteral("read-config"), path("none.bCFG")}), 1);
     EXPECT_FALSE(QFile::exists(path("none.bCFG")));
+}
+
+// A module paced at the wire's speed, so that a long read is still running when it is stopped.
+class CliAgainstPacedSim : public CliAgainstSim {
+protected:
+    QStringList simArguments() const override { return {QStringLiteral("--baud"), QStringLiteral("115200")}; }
+};
+
+TEST_F(CliAgainstPacedSim, CtrlCStopsBetweenPagesResetsTheModuleAndWritesNothing)
+{
+    QProcess process;
+    process.start(QStringLiteral(KAVDEX_CLI_PATH),
+                  {QStringLiteral("--port"), port, QStringLiteral("read-ext-memory"), path("ext.txt")});
+    ASSERT_TRUE(process.waitForStarted(5000));
+    // Well into the pages: identification and log-in take well under a second.
+    QByteArray log;
+    while (!log.contains("Rozmiar strony") && process.waitForReadyRead(5000))
+        log += process.readAllStandardOutput();
+    ASSERT_TRUE(log.contains("Rozmiar strony"));
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(20000));
+    log += process.readAllStandardOutput();
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(log.contains("Przerwano przez u\xC5\xBCytkownika")) << log.right(400).toStdString();
+    EXPECT_TRUE(log.contains("Reset on exit"));
+    EXPECT_FALSE(QFile::exists(path("ext.txt")));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(FirmwareFormTest, AFileForAKnownPlatformCanBeUploaded)
                                        QStringLiteral("Wersja firmware    : 03.05 f09"),
                                        QStringLiteral("Platforma docelowa : 120 - LUPO-CID&4/2")}));
     EXPECT_TRUE(uploadEnabled());
-    EXPECT_EQ(comm.job().firmware.target.platform, 120);
+    EXPECT_EQ(form.source().target.platform, 120);
 
     // Shown again, the window offers the kept file.
     form.hide();
@@ -55,7 +55,7 @@ TEST_F(FirmwareFormTest, AFileForNoKnownPlatformIsMarkedAndCannotSlipThrough)
               (QStringList{QStringLiteral("Platforma docelowa : -1"), QStringLiteral("Błąd: zły plik firmare !")}));
     // The button stays as it was, but the upload's platform match now refuses the file.
     EXPECT_TRUE(uploadEnabled());
-    EXPECT_EQ(comm.job().firmware.target.platform, -1);
+    EXPECT_EQ(form.source().target.platform, -1);
 }
 
 TEST(CounterForm, ShowsAndHandsBackTheFiveEdits)
