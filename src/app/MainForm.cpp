@@ -341,10 +341,12 @@ void TForm1::refreshCaption()
 void TForm1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    qebMode_ = false;
+    // Only the first show chooses the family; a later show (a restore from the taskbar) keeps
+    // its QEB mode, or the history would read the wrong memory.
     if (shown_)
         return;
     shown_ = true;
+    qebMode_ = false;
     timer1_->start();
     QTimer::singleShot(0, this, &TForm1::selectFamilyAtFirstShow);
 }

@@ -3,6 +3,7 @@
 #include "monitor/HistoryForm.h"
 #include "sim/SampleEvents.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -110,6 +111,29 @@ INSTANTIATE_TEST_SUITE_P(Families, MainHistoryRead,
                          testing::Values(FamilyRead{1, 8000, 31, "2024-04-04 16:39:13"},
                                          FamilyRead{3, 8000, 31, "2024-04-04 16:39:13"},
                                          FamilyRead{4, 393216, 1, "2024-03-30 22:15:00"}));
+
+TEST_F(MainHistoryTest, AShowAfterTheFirstKeepsTheFamilysEventMemory)
+{
+    options_.family = 4;
+    auto form = makeForm(1);
+    form->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form->qebMode());
+    form->hide();
+    form->show();
+    QList<int> lengths;
+    form->setLinkRunner([&](LinkAction, int length) {
+        lengths.append(length);
+        return false;
+    });
+    QTimer::singleShot(0, &history_, [&] {
+        history_.ReadButtonClick();
+        history_.reject();
+    });
+    form->historyButtonClick();
+    EXPECT_TRUE(form->qebMode());
+    EXPECT_EQ(lengths, QList<int>{393216});
+}
 
 TEST_F(MainHistoryTest, OpeningACombinedFileFillsLabelsAndSortsTheHistory)
 {
