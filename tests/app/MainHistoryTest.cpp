@@ -1,10 +1,15 @@
 #include "app/MainForm.h"
+#include "base/TickClock.h"
+#include "link/Port.h"
+#include "link/SerialCommForm.h"
+#include "link/SessionRunner.h"
 #include "config/BinaryConfigFile.h"
 #include "monitor/HistoryForm.h"
 #include "sim/SampleEvents.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -164,6 +169,34 @@ TEST_F(MainHistoryTest, OpeningACombinedFileFillsLabelsAndSortsTheHistory)
     // The editor and the snapshot keep the file's configuration.
     EXPECT_EQ(form->model().text(object), QStringLiteral("4321"));
     EXPECT_FALSE(form->document().checkModified());
+}
+
+TEST_F(MainHistoryTest, ReadFromTheVirtualModuleThroughTheCommunicationWindowLabelsTheGrid)
+{
+    options_.portOverride = QLatin1String(kVirtualPortName);
+    auto form = makeForm(1);
+    TSerialCommForm comm(form.get());
+    comm.runner().setClockFactory([] { return std::make_unique<ManualClock>(); });
+    form->setCommForm(&comm);
+    // The communication window stays open after its session until "&Zamknij".
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, &comm, [&comm] {
+        auto *close = comm.findChild<QPushButton *>(QStringLiteral("CloseButton"));
+        if (comm.isVisible() && close && close->isEnabled())
+            close->click();
+    });
+    closer.start(20);
+
+    QTimer::singleShot(0, &history_, [&] {
+        history_.ReadButtonClick();
+        history_.reject();
+    });
+    form->historyButtonClick();
+    ASSERT_EQ(comm.sessionResult(), 1);
+    EXPECT_EQ(history_.findChild<QLabel *>(QStringLiteral("FirmwareLabel"))->text(), QStringLiteral("04.01 f22"));
+    EXPECT_EQ(history_.findChild<QLabel *>(QStringLiteral("SerialNumberLabel"))->text(), QStringLiteral("0000012345"));
+    // A framed module reports no write index: the newest of the sample events is in row 31.
+    EXPECT_EQ(history_.model().cell(31, 1), QStringLiteral("2024-04-04 16:39:13"));
 }
 
 }  // namespace
