@@ -2,6 +2,7 @@
 // mark 1 ms after reset, so that the purge ending the reset pulse does not take it). The
 // clock is manual, so the fixed waits of the session (reset pulse, the 100 ms after "R", the
 // pause at the end) cost no wall-clock time: what is measured is the session's own work.
+#include "QuietSession.h"
 #include "base/TickClock.h"
 #include "link/CommSession.h"
 #include "link/SessionLog.h"
@@ -20,18 +21,8 @@ public:
     qsizetype characters = 0;
 };
 
-class NoView final : public SessionView {
-public:
-    void clearLog() override {}
-    void setProgress(int, int) override {}
-    void sessionFinished(const SessionOutcome &outcome) override { result = outcome.result; }
-    int result = 0;
-};
-
-class NoPassword final : public PasswordProvider {
-public:
-    std::optional<QString> askPassword(QString *) override { return QStringLiteral("9152"); }
-};
+using bench::NoPassword;
+using bench::NoView;
 
 void BM_IdentifySession(benchmark::State &state, LoaderDialect dialect)
 {

@@ -5,6 +5,7 @@
 //  - paced at 115200 bit/s: the session time against the wire time of every byte both ways plus
 //    those same waits ("ratio", which should stay at or below 1.02);
 //  - the peak memory of kavdex-cli itself during the external-memory read.
+#include "QuietSession.h"
 #include "base/TickClock.h"
 #include "link/CommSession.h"
 #include "link/CoreApplication.h"
@@ -41,18 +42,8 @@ public:
     void addLine(const QString &) override {}
 };
 
-class NoView final : public SessionView {
-public:
-    void clearLog() override {}
-    void setProgress(int, int) override {}
-    void sessionFinished(const SessionOutcome &outcome) override { result = outcome.result; }
-    int result = 0;
-};
-
-class NoPassword final : public PasswordProvider {
-public:
-    std::optional<QString> askPassword(QString *) override { return QStringLiteral("9152"); }
-};
+using bench::NoPassword;
+using bench::NoView;
 
 // The session's own waits: every sleep it asks the clock for.
 class CountingClock final : public TickClock {
