@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/ConfigImage.h"
+
 namespace kavdex {
 
 // The main window's questions and messages (UTF-8).
@@ -14,7 +16,7 @@ inline constexpr const char *kConfigFileFilter = "Pliki konfiguracyjne *.ORV (*.
 inline constexpr const char *kNotANumber = "Niepoprawna liczba";
 
 // Transfer lengths of the sessions the main window starts.
-inline constexpr int kConfigTransferLength = 5120;
+inline constexpr int kConfigTransferLength = ConfigImage::kConfigSize;
 inline constexpr int kInternalMemoryLength = 1024;
 inline constexpr int kExternalMemoryLength = 524288;
 

@@ -2,21 +2,17 @@
 #include "cli/CliSession.h"
 #include "cli/CliTransfer.h"
 #include "cli/TransferCommands.h"
+#include "config/ConfigImage.h"
 
 #include <QTextStream>
 
 namespace kavdex {
-namespace {
-
-// As the main window's counters button sets it.
-constexpr int kCounterBlockSize = 5120;
-
-}  // namespace
 
 int runReadCounters(const CliOptions &options)
 {
     CliBuffers buffers;
-    buffers.job.blockSize = kCounterBlockSize;
+    // The counters travel with the configuration size as their transfer length, as in the main window.
+    buffers.job.blockSize = ConfigImage::kConfigSize;
     const int status = runCliSession(options, LinkAction::ReadCounters, &buffers.job);
     if (status != kExitSuccess)
         return status;

@@ -17,7 +17,7 @@ class EditorModel;
 // event history, then a 0 byte and the 16-bit sum of everything before it
 // (high byte first).
 namespace binary_config {
-inline constexpr qsizetype kImageSize = 5120;
+inline constexpr qsizetype kImageSize = ConfigImage::kConfigSize;
 inline constexpr qsizetype kHistorySize = 8000;
 inline constexpr qsizetype kTrailerSize = 3;
 inline constexpr qsizetype kConfigFileSize = kImageSize + kTrailerSize;                // 5123
