@@ -3,13 +3,13 @@
 #include "app/EditorBinding.h"
 #include "app/MainMessages.h"
 #include "app/MainPages.h"
-#include "app/MessageBoxes.h"
+#include "base/MessageBoxes.h"
 #include "app/ShellTexts.h"
 #include "base/SettingsFile.h"
 #include "config/EditorRules.h"
 #include "link/SettingsWindow.h"
 #include "tools/ObjectLookup.h"
-#include "tools/SelectForm.h"
+#include "app/SelectForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/MainMessages.h"
-#include "app/MessageBoxes.h"
+#include "base/MessageBoxes.h"
 #include "link/CounterForm.h"
 #include "link/FirmwareForm.h"
 #include "link/MakerWebAddress.h"

@@ -1,7 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/MainMessages.h"
-#include "app/MessageBoxes.h"
+#include "base/MessageBoxes.h"
 #include "app/ModuleReset.h"
 #include "app/ServiceDumps.h"
 #include "base/TickClock.h"

@@ -1,13 +1,6 @@
 #include "app/ShellTexts.h"
 
-#include "BuildLabel.h"
-
 namespace kavdex {
-
-QString banner()
-{
-    return QStringLiteral("Kavdex-5.2.19 [") + QLatin1String(kBuildLabel) + QLatin1Char(']');
-}
 
 QString windowCaption(const QString &banner, const QString &configDir, const QString &configName)
 {

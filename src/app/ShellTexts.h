@@ -1,16 +1,15 @@
 #pragma once
 
+#include "base/ProgramBanner.h"
+#include "link/Port.h"
+
 #include <QString>
 #include <QTime>
 
 namespace kavdex {
 
-inline constexpr const char *kApplicationTitle = "Kavdex-5";
 inline constexpr const char *kProductPanelText = "Kavdex-5 universal";
-inline constexpr int kBaudRate = 115200;
 
-// "Kavdex-5.2.19 [" + build label + "]".
-[[nodiscard]] QString banner();
 // banner + " - [ " + directory + file name + " ]".
 [[nodiscard]] QString windowCaption(const QString &banner, const QString &configDir, const QString &configName);
 // The version label of the selection window: the caption up to and including its first "]".

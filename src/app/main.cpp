@@ -4,10 +4,11 @@
 #include "link/FirmwareForm.h"
 #include "link/SerialCommForm.h"
 #include "link/SettingsWindow.h"
+#include "sim/InProcessModule.h"
 #include "monitor/HistoryForm.h"
 #include "tools/DevuvuduzForm.h"
 #include "tools/HelpForm.h"
-#include "tools/SelectForm.h"
+#include "app/SelectForm.h"
 #include "tools/SmsDescriptionForm.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ StartOptions parseOptions(const QApplication &app)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    registerVirtualPort();
     QApplication::setApplicationName(QLatin1String(kApplicationTitle));
     const StartOptions options = parseOptions(app);
 

@@ -3,18 +3,16 @@
 #include "base/SettingsFile.h"
 #include "base/TickClock.h"
 #include "cli/CliOptions.h"
+#include "cli/StopOnInterrupt.h"
 #include "cli/TerminalPassword.h"
 #include "link/CommSession.h"
 #include "link/Port.h"
 #include "link/PortFactory.h"
 #include "link/SessionLog.h"
 #include "link/SessionView.h"
-
 #include "link/TransferJob.h"
 
 #include <QTextStream>
-
-#include <csignal>
 
 namespace kavdex {
 namespace {
@@ -57,48 +55,11 @@ private:
     std::optional<QString> given_;
 };
 
-std::atomic<std::atomic<bool> *> stopFlag = nullptr;
-static_assert(std::atomic<std::atomic<bool> *>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
-
-extern "C" void requestStop(int)
-{
-    if (std::atomic<bool> *flag = stopFlag.load())
-        flag->store(true);
-}
-
-// Ctrl+C asks the running transfer to stop; a second one ends the program at once.
-class StopOnInterrupt {
-public:
-    explicit StopOnInterrupt(TransferJob *job)
-    {
-        if (job == nullptr)
-            return;
-        stopFlag.store(&job->stopRequested);
-        struct sigaction action {};
-        action.sa_handler = requestStop;
-        action.sa_flags = SA_RESETHAND;
-        sigemptyset(&action.sa_mask);
-        installed_ = ::sigaction(SIGINT, &action, &previous_) == 0;
-    }
-    ~StopOnInterrupt()
-    {
-        if (installed_)
-            ::sigaction(SIGINT, &previous_, nullptr);
-        stopFlag.store(nullptr);
-    }
-    StopOnInterrupt(const StopOnInterrupt &) = delete;
-    StopOnInterrupt &operator=(const StopOnInterrupt &) = delete;
-
-private:
-    struct sigaction previous_ {};
-    bool installed_ = false;
-};
-
 }  // namespace
 
 int runCliSession(const CliOptions &options, LinkAction action, TransferJob *job, SessionMemory *memory)
 {
-    const StopOnInterrupt interrupt(job);
+    const StopOnInterrupt interrupt(job != nullptr ? &job->stopRequested : nullptr);
     const QString portName =
         options.portName.isEmpty() ? SettingsFile::forApplication().portName() : options.portName;
     SteadyClock clock;

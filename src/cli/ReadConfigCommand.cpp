@@ -1,4 +1,4 @@
-#include "app/ShellTexts.h"
+#include "base/ProgramBanner.h"
 #include "cli/CliConfigFile.h"
 #include "cli/CliOptions.h"
 #include "cli/CliSession.h"

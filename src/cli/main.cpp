@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 #include "cli/CliOptions.h"
+#include "sim/InProcessModule.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kavdex-cli"));
+    registerVirtualPort();
     QString error;
     const std::optional<CliOptions> options = parseCliOptions(QCoreApplication::arguments().mid(1), &error);
     if (!options) {

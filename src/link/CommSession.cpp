@@ -1,6 +1,5 @@
 #include "link/CommSession.h"
 
-#include "app/ShellTexts.h"
 #include "base/Cp1250.h"
 #include "base/TickClock.h"
 #include "link/Identification.h"

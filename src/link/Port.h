@@ -39,5 +39,7 @@ public:
 };
 
 inline constexpr const char *kVirtualPortName = "sim";
+// The one line speed of every module, 8N1.
+inline constexpr int kBaudRate = 115200;
 
 }  // namespace kavdex

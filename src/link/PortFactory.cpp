@@ -2,22 +2,45 @@
 
 #include "link/Port.h"
 #include "link/SerialPort.h"
-#include "sim/SimPort.h"
-#include "sim/VirtualModule.h"
+
+#include <QHash>
+#include <QMutex>
 
 namespace kavdex {
 
+namespace {
+
+struct PortRegistry {
+    QMutex mutex;
+    QHash<QString, PortMaker> makers;
+};
+
+PortRegistry &registry()
+{
+    static PortRegistry instance;
+    return instance;
+}
+
+}  // namespace
+
 std::unique_ptr<Port> makePort(const QString &name, TickClock &clock)
 {
-    if (name == QLatin1String(kVirtualPortName))
-        return std::make_unique<SimPort>(inProcessModule(), clock);
+    PortMaker maker;
+    {
+        PortRegistry &ports = registry();
+        const QMutexLocker lock(&ports.mutex);
+        maker = ports.makers.value(name);
+    }
+    if (maker)
+        return maker(clock);
     return std::make_unique<SerialPort>(name, clock);
 }
 
-std::shared_ptr<VirtualModule> inProcessModule()
+void registerPort(const QString &name, PortMaker maker)
 {
-    static const auto module = std::make_shared<VirtualModule>();
-    return module;
+    PortRegistry &ports = registry();
+    const QMutexLocker lock(&ports.mutex);
+    ports.makers.insert(name, std::move(maker));
 }
 
 }  // namespace kavdex

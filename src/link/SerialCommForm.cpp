@@ -1,6 +1,6 @@
 #include "link/SerialCommForm.h"
 
-#include "app/MessageBoxes.h"
+#include "base/MessageBoxes.h"
 #include "link/PasswordForm.h"
 #include "link/SessionRunner.h"
 #include "link/SessionSounds.h"

@@ -1,6 +1,5 @@
 #include "link/SerialPort.h"
 
-#include "app/ShellTexts.h"
 #include "base/TickClock.h"
 #include "link/OpenFailure.h"
 

@@ -3,7 +3,7 @@
 #include "base/TickClock.h"
 #include "config/BuildImage.h"
 #include "config/ConfigImage.h"
-#include "link/PortFactory.h"
+#include "sim/InProcessModule.h"
 #include "link/Port.h"
 #include "link/SerialCommForm.h"
 #include "link/SessionRunner.h"

@@ -1,5 +1,5 @@
 #include "link/PasswordForm.h"
-#include "link/PortFactory.h"
+#include "sim/InProcessModule.h"
 #include "link/SerialCommForm.h"
 #include "link/SessionRunner.h"
 #include "sim/VirtualModule.h"

@@ -1,4 +1,4 @@
-#include "tools/SelectForm.h"
+#include "app/SelectForm.h"
 
 #include "app/MainPages.h"
 #include "app/ShellTexts.h"

@@ -1,0 +1,46 @@
+# cmake -DMANIFEST=... -DSOURCE_ROOT=... [-DSTAMP=...] -P CheckLayering.cmake
+# Fails when a file of src/ includes a header of a library that its own library may not use.
+# The manifest is written by kavdex_check_layering(): header=owner lines, "--", then
+# file=library=reachable,libraries lines.
+
+cmake_minimum_required(VERSION 3.25)
+
+file(STRINGS ${MANIFEST} lines)
+set(in_files FALSE)
+set(violations "")
+foreach(line IN LISTS lines)
+  if(line STREQUAL "--")
+    set(in_files TRUE)
+    continue()
+  endif()
+  string(REPLACE "=" ";" parts "${line}")
+  if(NOT in_files)
+    list(GET parts 0 header)
+    list(GET parts 1 owner)
+    string(MAKE_C_IDENTIFIER "${header}" key)
+    set(owner_${key} ${owner})
+    continue()
+  endif()
+  list(GET parts 0 file)
+  list(GET parts 1 library)
+  list(GET parts 2 reachable)
+  string(REPLACE "," ";" reachable "${reachable}")
+  file(STRINGS ${SOURCE_ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z_]+/[^\"]+\"")
+  foreach(include IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" header "${include}")
+    string(MAKE_C_IDENTIFIER "${header}" key)
+    if(NOT DEFINED owner_${key})
+      string(APPEND violations "  ${file} (${library}) includes ${header}, which belongs to no library\n")
+    elseif(NOT "${owner_${key}}" IN_LIST reachable)
+      string(APPEND violations "  ${file} (${library}) includes ${header} of ${owner_${key}}, which ${library} may not use\n")
+    endif()
+  endforeach()
+endforeach()
+
+if(violations)
+  message(FATAL_ERROR "Library layering broken:\n${violations}"
+                      "Each library may include only its own headers and those of the libraries it depends on.")
+endif()
+if(STAMP)
+  file(TOUCH ${STAMP})
+endif()
