@@ -18,6 +18,7 @@
 #include <optional>
 
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPlainTextEdit;
 class QScrollArea;
@@ -39,7 +40,7 @@ class PhoneBaseWindow;
 class ControlNumbersWindow;
 class CommunicationWindow;
 class FirmwareWindow;
-class TickClock;
+class PortJobRunner;
 class SettingsWindow;
 
 struct StartOptions {
@@ -84,8 +85,8 @@ public:
     void setPrompts(MainPrompts prompts) { prompts_ = std::move(prompts); }
     // Replaces the communication window's session (tests).
     void setLinkRunner(LinkRunner runner) { linkRunner_ = std::move(runner); }
-    // The clock of the reset pulse's waits (tests).
-    void setClock(TickClock *clock) { clock_ = clock; }
+    // The service page's port work (reset pulse, echo) runs here, off the GUI thread.
+    [[nodiscard]] PortJobRunner &portJobs() { return *portJobs_; }
 
     [[nodiscard]] QString comPortName() const { return comPortName_; }
     [[nodiscard]] SettingsFile settingsFile() const;
@@ -152,6 +153,8 @@ public:
     // The directory the dump file goes to (the current directory unless set).
     void setDumpDirectory(const QString &directory) { dumpDirectory_ = directory; }
 
+    QMenu *createPopupMenu() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -184,7 +187,7 @@ private:
     StartOptions options_;
     MainPrompts prompts_;
     LinkRunner linkRunner_;
-    TickClock *clock_ = nullptr;
+    PortJobRunner *portJobs_ = nullptr;
     FamilyDialog *familyDialog_ = nullptr;
     SettingsWindow *settingsWindow_ = nullptr;
     CommunicationWindow *commWindow_ = nullptr;
