@@ -7,6 +7,8 @@
 #include "phones/PhoneBaseWindow.h"
 #include "sim/SamplePhones.h"
 
+#include "support/SessionCloser.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,14 +109,7 @@ TEST_F(MainPhonesTest, ANumberChangedAndWrittenToTheVirtualModuleIsReadBackAndFo
     CommunicationWindow comm(window.get());
     comm.runner().setClockFactory([] { return std::make_unique<ManualClock>(); });
     window->setCommunicationWindow(&comm);
-    // The communication window stays open after its session until "&Zamknij".
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, &comm, [&comm] {
-        auto *close = comm.findChild<QPushButton *>(QStringLiteral("CloseButton"));
-        if (comm.isVisible() && close && close->isEnabled())
-            close->click();
-    });
-    closer.start(20);
+    const SessionCloser closer(comm);
 
     auto *read = phones_.findChild<QPushButton *>(QStringLiteral("ReadDeviceButton"));
     auto *write = phones_.findChild<QPushButton *>(QStringLiteral("WriteDeviceButton"));
