@@ -113,6 +113,44 @@ TEST_F(PhoneBaseWindowTest, TypingKeepsTheAlphabetAndTheLastSixteenCharacters)
     EXPECT_EQ(table().row(2).description, QStringLiteral("LeX brama"));
 }
 
+TEST_F(PhoneBaseWindowTest, PastingIntoANumberIsRefusedButNotIntoADescription)
+{
+    window_.show();
+    QApplication::clipboard()->setText(QStringLiteral("+48 600"));
+    typeIntoCell(0, 0, QStringLiteral("5"));
+    typeIntoCell(0, 1, QStringLiteral("a"));
+    for (const int column : {0, 1}) {
+        window_.grid()->setCurrentIndex(window_.model().index(0, column));
+        window_.grid()->edit(window_.model().index(0, column));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        window_.grid()->setCurrentIndex(window_.model().index(1, 0));
+    }
+    EXPECT_EQ(table().row(0).number, QStringLiteral("5"));
+    EXPECT_EQ(table().row(0).description, QStringLiteral("+48 600"));  // the opened editor selects all
+}
+
+TEST_F(PhoneBaseWindowTest, AReadShowsTheModulesNumbersAndSaysWhatIsWrong)
+{
+    QByteArray module = image_;
+    module.replace(0, 8, QByteArray::fromHex("FFFFFFFFFFD56789"));
+    bool succeed = false;
+    window_.setLink([&](PhoneTransfer transfer) {
+        EXPECT_EQ(transfer, PhoneTransfer::Read);
+        if (succeed)
+            image_ = module;
+        return succeed;
+    });
+    window_.show();
+    button("ReadDeviceButton")->click();
+    EXPECT_TRUE(errors_.isEmpty());
+    EXPECT_TRUE(table().row(0).number.isEmpty());
+    succeed = true;
+    button("ReadDeviceButton")->click();
+    EXPECT_EQ(table().row(0).number, QStringLiteral("56789"));
+    EXPECT_EQ(errors_, QStringList{QStringLiteral(
+                           "Odczytana konfiguracja zawiera blad. Sprobuj jeszcze raz lub wgraj ja na nowo.")});
+}
+
 TEST_F(PhoneBaseWindowTest, RowsTurnRedWhileTypingAndTheSearchPaintsItsFindsYellow)
 {
     window_.show();
