@@ -27,10 +27,10 @@ QWidget *PhoneCellDelegate::createEditor(QWidget *parent, const QStyleOptionView
     auto *editor = new QLineEdit(parent);
     editor->setFrame(false);
     editor->setProperty(kColumnProperty, index.column());
-    editor->installEventFilter(const_cast<PhoneCellDelegate *>(this));
-    connect(editor, &QLineEdit::textEdited, this, [this, editor] {
-        const_cast<PhoneCellDelegate *>(this)->commitData(editor);
-    });
+    // The view filters the editor's events through this delegate; the editor's text goes to
+    // the model through the delegate's signal, which the interface's const does not forbid.
+    auto *self = const_cast<PhoneCellDelegate *>(this);
+    connect(editor, &QLineEdit::textEdited, self, [self, editor] { Q_EMIT self->commitData(editor); });
     return editor;
 }
 
