@@ -42,10 +42,19 @@ QList<PhoneCsvRecord> readPhoneCsv(QByteArrayView bytes)
 {
     const QString text = decodeCsvText(bytes);
     const QList<QStringList> rows = parseCsv(text, detectCsvSeparator(text));
+    // Spreadsheets put the name first as often as the number: the number column is the one
+    // whose cells hold digits more often.
+    int digitsFirst = 0;
+    int digitsSecond = 0;
+    for (const QStringList &row : rows) {
+        digitsFirst += hasDigit(row.value(0)) ? 1 : 0;
+        digitsSecond += hasDigit(row.value(1)) ? 1 : 0;
+    }
+    const int numberColumn = digitsSecond > digitsFirst ? 1 : 0;
     QList<PhoneCsvRecord> records;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const QStringList &row = rows[i];
-        PhoneCsvRecord record{cellText(row.value(0)), cellText(row.value(1))};
+        PhoneCsvRecord record{cellText(row.value(numberColumn)), cellText(row.value(1 - numberColumn))};
         if (i == 0 && !hasDigit(record.number))
             continue;
         if (record.number.isEmpty() && record.description.isEmpty())

@@ -11,14 +11,15 @@ namespace kavdex {
 
 inline constexpr char kPhoneCsvFilter[] = "Pliki CSV (*.csv)";
 
-// One line of a spreadsheet list: its first column and its second.
+// One line of a spreadsheet list: its number column and the column beside it.
 struct PhoneCsvRecord {
     QString number;
     QString description;
 };
 
-// The records of a CSV file (comma or semicolon, UTF-8 or Windows-1250). A first row whose
-// number column holds no digit is a header; rows with nothing in either column are skipped.
+// The records of a CSV file (comma or semicolon, UTF-8 or Windows-1250). Of the first two
+// columns, the one that more often holds digits is the number, the other the description. A
+// first row whose number holds no digit is a header; rows with nothing in either are skipped.
 [[nodiscard]] QList<PhoneCsvRecord> readPhoneCsv(QByteArrayView bytes);
 // The rows that hold a number or a description, as "number;description" lines under a
 // header, UTF-8 with a byte-order mark so that spreadsheets show Polish letters.

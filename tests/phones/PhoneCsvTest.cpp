@@ -61,6 +61,16 @@ TEST(PhoneCsv, AFirstRowWithDigitsIsData)
     EXPECT_EQ(records[0].number, QStringLiteral("987654321"));
 }
 
+TEST(PhoneCsv, TheColumnThatHoldsDigitsIsTheNumber)
+{
+    const QList<PhoneCsvRecord> records =
+        readPhoneCsv(QStringLiteral("Nazwisko;Telefon\nKowalski;600 100 200\nNowak 2;500400300\n").toUtf8());
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records[0].number, QStringLiteral("600 100 200"));
+    EXPECT_EQ(records[0].description, QStringLiteral("Kowalski"));
+    EXPECT_EQ(records[1].description, QStringLiteral("Nowak 2"));
+}
+
 TEST(PhoneCsv, ExportIsUtf8WithAMarkAndReadsBack)
 {
     PhoneTable table;
