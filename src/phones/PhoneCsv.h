@@ -9,7 +9,7 @@
 
 namespace kavdex {
 
-inline constexpr char kPhoneCsvFilter[] = "Pliki CSV (*.csv)";
+inline constexpr char kPhoneCsvFilter[] = "Pliki CSV (*.csv *.CSV)";
 
 // One line of a spreadsheet list: its number column and the column beside it.
 struct PhoneCsvRecord {

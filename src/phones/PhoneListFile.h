@@ -9,7 +9,8 @@ namespace kavdex {
 // The phone list file (".PHBINI"): one INI section "ADDITIONAL_PHONE" with NUMBER_n and NAME_n
 // for every row, then WELCOME_STRING and GOOBYE_STRING (so spelled in users' files).
 inline constexpr char kPhoneListSection[] = "ADDITIONAL_PHONE";
-inline constexpr char kPhoneListFilter[] = "Pliki z numerami telefonów (*.PHBINI)";
+// Both cases: a file system that tells them apart hides the other from the dialog.
+inline constexpr char kPhoneListFilter[] = "Pliki z numerami telefonów (*.PHBINI *.phbini)";
 inline constexpr char kPhoneListSuffix[] = "PHBINI";
 
 // Writes every row, empty ones as empty values, replacing the file as a whole.
