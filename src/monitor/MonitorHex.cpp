@@ -6,6 +6,8 @@ namespace {
 
 constexpr int kMaxHexDigits = 8;
 
+}  // namespace
+
 int hexDigitValue(QChar c)
 {
     const char16_t u = c.unicode();
@@ -17,8 +19,6 @@ int hexDigitValue(QChar c)
         return u - u'a' + 10;
     return -1;
 }
-
-}  // namespace
 
 std::optional<qint64> readHex(QStringView text)
 {

@@ -7,6 +7,9 @@
 
 namespace kavdex {
 
+// 0..15 for a hexadecimal digit of either case, -1 for anything else.
+[[nodiscard]] int hexDigitValue(QChar c);
+
 // The module writes every number of its status lines as plain hexadecimal digits. A text
 // reads only when it is 1..8 digits and nothing else (no sign, no blanks, no "0x").
 [[nodiscard]] std::optional<qint64> readHex(QStringView text);
