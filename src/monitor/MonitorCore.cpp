@@ -40,6 +40,7 @@ MonitorCore::MonitorCore(const TickClock &clock, LocalTime localTime, bool qebFa
     : clock_(clock), localTime_(std::move(localTime)), qeb_(qebFamily)
 {
     nextActivityMs_ = clock_.nowMs() + kActivityPeriodMs;
+    display_.setGridShown(qeb_);
 }
 
 void MonitorCore::show()
@@ -100,8 +101,11 @@ bool MonitorCore::receive(QByteArrayView bytes)
         return false;
     ring_.append(bytes);
     received_ += bytes.size();
-    for (const ReceivedLine &line : ring_.takeLines(terminal_.showAll))
+    for (const ReceivedLine &line : ring_.takeLines(terminal_.showAll)) {
         handleLine(line);
+        if (lineObserver_)
+            lineObserver_(line.text);
+    }
     dataArrived_ = true;
     return true;
 }

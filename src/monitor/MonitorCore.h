@@ -43,6 +43,8 @@ public:
     void poll();
 
     void logPut(const QString &prefix, const QString &text);
+    // Told the visible text of every line once both parsers are done with it.
+    void setLineObserver(std::function<void(const QString &)> observer) { lineObserver_ = std::move(observer); }
     void appendCollected(const QString &line);
 
     [[nodiscard]] MonitorDisplay &display() { return display_; }
@@ -75,6 +77,7 @@ private:
 
     const TickClock &clock_;
     LocalTime localTime_;
+    std::function<void(const QString &)> lineObserver_;
     bool qeb_;
     ReceiveRing ring_;
     LogRing log_;

@@ -60,7 +60,7 @@ void MonitorDisplay::set(const QString &item, const QString &value, const QStrin
 
 void MonitorDisplay::setCell(int column, int row, const QString &text)
 {
-    if (column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows)
+    if (!gridShown_ || column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows)
         return;
     set(gridItem(column, row), text);
 }

@@ -45,7 +45,9 @@ public:
     void set(const QString &item, const QString &value, const QString &hint);
     void setHint(const QString &item, const QString &hint) { hints_[item] = hint; }
     void setTone(const QString &item, MonitorTone tone) { tones_[item] = tone; }
+    // Cells of the grid that only the QEB family shows; without it, writes are dropped.
     void setCell(int column, int row, const QString &text);
+    void setGridShown(bool shown) { gridShown_ = shown; }
 
     [[nodiscard]] QString value(const QString &item) const { return values_.value(item); }
     [[nodiscard]] QString hint(const QString &item) const { return hints_.value(item); }
@@ -79,7 +81,8 @@ private:
     QHash<QString, QString> values_;
     QHash<QString, QString> hints_;
     QHash<QString, MonitorTone> tones_;
-    QHash<QString, QString> before_;  // value of each touched item at the previous takeChanges
+    QHash<QString, QString> before_;
+    bool gridShown_ = false;  // value of each touched item at the previous takeChanges
     std::vector<MonitorHappening> happenings_;
 };
 
