@@ -1,4 +1,4 @@
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 
 #include "app/MainMessages.h"
 #include "base/MessageBoxes.h"
@@ -7,8 +7,8 @@
 #include "base/TickClock.h"
 #include "config/EditorModel.h"
 #include "link/Port.h"
-#include "link/PortFactory.h"
-#include "tools/DevuvuduzForm.h"
+#include "link/PortJobRunner.h"
+#include "tools/ObjectLookupWindow.h"
 #include "tools/ObjectLookup.h"
 
 #include <QDir>
@@ -22,61 +22,56 @@ namespace {
 
 constexpr const char *kEcho = "ECHO\r";
 
-// Runs `work` on a port of the current name with the given clock (or a steady one).
-template <typename Work>
-void withPort(const QString &name, TickClock *clock, Work work)
-{
-    SteadyClock steady;
-    TickClock &used = clock ? *clock : steady;
-    const std::unique_ptr<Port> port = makePort(name, used);
-    if (port)
-        work(*port, used);
-    if (port && port->isOpen())
-        port->close();
-}
-
 }  // namespace
 
-void TForm1::BTNresetClick()
+void MainWindow::resetModuleClicked()
 {
-    withPort(comPortName_, clock_, [this](Port &port, TickClock &clock) {
-        resetModule(port, clock, reverseReset_, [this](const QString &line) { log(line); });
+    const bool reverse = reverseReset_;
+    portJobs_->start(comPortName_, [this, reverse](Port &port, TickClock &clock) {
+        if (QString error = openForJob(port); !error.isEmpty())
+            return error;
+        const auto logLine = [this](const QString &line) {
+            QMetaObject::invokeMethod(this, [this, line] { log(line); }, Qt::QueuedConnection);
+        };
+        if (!resetModule(port, clock, reverse, logLine))
+            return QStringLiteral("Błąd zapisu do portu ") + port.name();
+        return QString();
     });
 }
 
-void TForm1::echoClick()
+void MainWindow::echoClicked()
 {
-    withPort(comPortName_, clock_, [](Port &port, TickClock &) {
-        QString error;
-        if (port.isOpen() || port.open(&error))
-            (void)port.write(kEcho);
+    portJobs_->start(comPortName_, [](Port &port, TickClock &) {
+        if (QString error = openForJob(port); !error.isEmpty())
+            return error;
+        return port.write(kEcho) ? QString() : QStringLiteral("Błąd zapisu do portu ") + port.name();
     });
 }
 
-void TForm1::cmpTabTempClick()
+void MainWindow::compareWithTempCopyClicked()
 {
     for (const QString &difference : document_.differences())
         prompts_.notify(this, FileNotice{FileNotice::Kind::Plain, difference});
 }
 
-void TForm1::eepAsHexButtonClick()
+void MainWindow::imageAsHexClicked()
 {
     document_.buildImage();
     appendServiceLines(imageHexDump(document_.image()));
 }
 
-void TForm1::Button2Click()
+void MainWindow::objectLookupClicked()
 {
-    if (devuvuduzForm_)
-        devuvuduzForm_->exec();
+    if (objectLookupWindow_)
+        objectLookupWindow_->exec();
 }
 
-void TForm1::EditSerialReturn()
+void MainWindow::serialNumberEntered()
 {
     auto *serial = qobject_cast<QLineEdit *>(editorWidget(QStringLiteral("EditSerial")));
     if (!serial || !startsObjectLookup(serial->text()))
         return;
-    const QStringList objects = devuvuduzForm_ ? devuvuduzForm_->objectList() : QStringList();
+    const QStringList objects = objectLookupWindow_ ? objectLookupWindow_->objectList() : QStringList();
     const ObjectLookupResult result = lookUpObject(serial->text(), objects);
     appendServiceLines(result.log);
     if (result.object)
@@ -87,19 +82,19 @@ void TForm1::EditSerialReturn()
     }
 }
 
-void TForm1::ButtonReadIntEepClick()
+void MainWindow::readInternalMemoryClicked()
 {
     if (runLink(LinkAction::ReadInternalMemory, kInternalMemoryLength))
         dumpMemory(kInternalMemoryLength);
 }
 
-void TForm1::ButtonReadExtEepClick()
+void MainWindow::readExternalMemoryClicked()
 {
     if (runLink(LinkAction::ReadExternalMemory, kConfigTransferLength))
         dumpMemory(kExternalMemoryLength);
 }
 
-void TForm1::dumpMemory(int length)
+void MainWindow::dumpMemory(int length)
 {
     memo2_->clear();
     const QString directory = dumpDirectory_.isEmpty() ? QDir::currentPath() : dumpDirectory_;
@@ -107,13 +102,13 @@ void TForm1::dumpMemory(int length)
     memo2Lines(writeMemoryDump(directory, memoryDumpLines(bytes, length)));
 }
 
-void TForm1::memo2Lines(const QStringList &lines)
+void MainWindow::memo2Lines(const QStringList &lines)
 {
     for (const QString &line : lines)
         memo2_->appendPlainText(line);
 }
 
-void TForm1::Button4Click()
+void MainWindow::holdFilterClicked()
 {
     const auto text = [this](const char *name) {
         auto *edit = qobject_cast<QLineEdit *>(editorWidget(QLatin1String(name)));
