@@ -91,7 +91,11 @@ bool VirtualModule::attach(qint64 nowMs)
     if (attached_)
         return false;
     attached_ = true;
-    attachedMs_ = nowMs;
+    // Every port brings its own clock: the firmware's schedule continues in the new one.
+    if (status_)
+        statusStartMs_ = nowMs - status_->nextMs();
+    else if (firmwareStartsMs_ >= 0)
+        firmwareStartsMs_ = nowMs + settings_.firmwareStartMs;
     // A freshly opened line starts with empty buffers.
     output_.clear();
     return true;
@@ -280,7 +284,7 @@ std::optional<qint64> VirtualModule::nextStatusMs() const
     if (!attached_ || heldInReset_ || pcSpoke_ || firmwareStartsMs_ < 0 || !memories_.configured
         || !memories_.firmwareInstalled)
         return std::nullopt;
-    return std::max(firmwareStartsMs_, attachedMs_);
+    return firmwareStartsMs_;
 }
 
 void VirtualModule::queueStatus(qint64 nowMs)

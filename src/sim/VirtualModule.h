@@ -106,8 +106,8 @@ private:
     bool announcePending_ = false;
     qint64 announceDueMs_ = 0;
     // The firmware's own output: starts when the loader stays unspoken to.
-    qint64 firmwareStartsMs_ = -1;
-    qint64 attachedMs_ = 0;
+    // A module on the bench is already running when the first port opens.
+    qint64 firmwareStartsMs_ = 0;
     bool pcSpoke_ = false;
     std::optional<StatusScript> status_;
     qint64 statusStartMs_ = 0;
