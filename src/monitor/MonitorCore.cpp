@@ -141,6 +141,11 @@ void MonitorCore::appendCollected(const QString &line)
     }
 }
 
+qint64 MonitorCore::nowMs() const
+{
+    return clock_.nowMs();
+}
+
 void MonitorCore::resetReceivedBytes()
 {
     received_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monitor/AtStatusParser.h"
+#include "monitor/HealthHistory.h"
 #include "monitor/JsonStatusParser.h"
 #include "monitor/LogRing.h"
 #include "monitor/MonitorDisplay.h"
@@ -51,6 +52,8 @@ public:
     [[nodiscard]] const MonitorDisplay &display() const { return display_; }
     [[nodiscard]] TerminalFeed &terminal() { return terminal_; }
     [[nodiscard]] LogRing &log() { return log_; }
+    [[nodiscard]] HealthHistory &health() { return health_; }
+    [[nodiscard]] qint64 nowMs() const;
     [[nodiscard]] const JsonStatusParser &json() const { return json_; }
 
     [[nodiscard]] bool qebFamily() const { return qeb_; }
@@ -81,6 +84,7 @@ private:
     bool qeb_;
     ReceiveRing ring_;
     LogRing log_;
+    HealthHistory health_;
     MonitorDisplay display_;
     TerminalFeed terminal_;
     AtStatusParser at_;

@@ -82,6 +82,24 @@ std::vector<QString> counters(const StatusFields &fields, const CounterField &sp
     return values;
 }
 
+// The chart's sample: the same values as the labels show, NaN where a field did not read.
+void recordHealth(MonitorCore &core, const StatusFields &fields)
+{
+    HealthHistory::Sample sample;
+    sample.atMs = core.nowMs();
+    const auto volts = [&](int index, double offset) {
+        const std::optional<qint64> v = fields.number(index);
+        return v ? *v * 0.1 + offset : NAN;
+    };
+    const std::optional<qint64> csq = fields.number(kFieldCsq);
+    sample.values[HealthHistory::Csq] = !csq ? NAN : *csq == kCsqUnknown ? 0.0 : static_cast<double>(qMin<qint64>(*csq, kCsqMax));
+    sample.values[HealthHistory::Ac] = fields.text(kFieldAc) == QLatin1String("00") ? 0.0 : volts(kFieldAc, 0.5);
+    sample.values[HealthHistory::Accu] = volts(kFieldAccu, 0.0);
+    sample.values[HealthHistory::Analog3] = volts(kFieldAnalog3, 0.0);
+    sample.values[HealthHistory::Analog4] = volts(kFieldAnalog4, 0.0);
+    core.health().add(sample);
+}
+
 }  // namespace
 
 void AtStatusParser::statusSnapshot(MonitorCore &core, const QString &line)
@@ -98,6 +116,7 @@ void AtStatusParser::statusSnapshot(MonitorCore &core, const QString &line)
                            : ((*lineState & 0x02) != 0 ? QStringLiteral("Podniesiona") : QStringLiteral("Opuszczona")),
                 hintOf(fields, kFieldLine));
     showVoltagesAndGsm(core, fields);
+    recordHealth(core, fields);
     showInputsAndOutputs(core, fields);
     showCountersAndNumber(core, fields);
 }
