@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QBoxLayout>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -27,6 +28,7 @@ namespace kavdex {
 namespace {
 
 constexpr int kDisplayPeriodMs = 100;
+constexpr int kChartRoomColumn = 2;
 const QString kResetActivated =
     QStringLiteral("============================ RESET ACTIVATED =========================");
 const QString kWrongPinText = QStringLiteral(
@@ -293,7 +295,10 @@ void MonitorWindow::saveRawClicked()
 
 void MonitorWindow::toggleChartClicked()
 {
-    chart_->setVisible(!chart_->isVisible());
+    // The empty column behind the chart takes its room, so the other controls stay put.
+    const bool show = chart_->isHidden();
+    chart_->setVisible(show);
+    static_cast<QBoxLayout *>(layout())->setStretch(kChartRoomColumn, show ? 0 : 1);
 }
 
 void MonitorWindow::crcTestClicked()

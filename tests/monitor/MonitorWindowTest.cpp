@@ -98,6 +98,49 @@ TEST_F(MonitorWindowTest, SavedLogHoldsTheLinesWithTheirTimes)
     EXPECT_FALSE(window.saveLogTo(dir.filePath(QStringLiteral("no-such-dir/monitor.log")), &error));
 }
 
+TEST_F(MonitorWindowTest, FiveEightSixSevenInTheEventMemoTogglesTheTerminal)
+{
+    window.show();
+    ASSERT_TRUE(terminal.isVisible());
+    auto *memo = window.findChild<QPlainTextEdit *>(QStringLiteral("MemoHistory"));
+    for (const Qt::Key key : {Qt::Key_F5, Qt::Key_F8, Qt::Key_F6, Qt::Key_A, Qt::Key_F7})
+        QTest::keyClick(memo, key);
+    EXPECT_TRUE(terminal.isVisible());
+    for (const Qt::Key key : {Qt::Key_F5, Qt::Key_F8, Qt::Key_F6, Qt::Key_F7})
+        QTest::keyClick(memo, key);
+    EXPECT_FALSE(terminal.isVisible());
+    EXPECT_FALSE(window.findChild<QPushButton *>(QStringLiteral("selfTestButton"))->isVisibleTo(&window));
+    QTest::keyClick(memo, Qt::Key_X);
+    EXPECT_TRUE(memo->toPlainText().isEmpty() || !memo->toPlainText().endsWith(QLatin1Char('x')));
+}
+
+TEST_F(MonitorWindowTest, HidingTheChartMovesNoControl)
+{
+    window.show();
+    auto *ac = window.findChild<QLabel *>(QStringLiteral("ac"));
+    auto *restart = window.findChild<QPushButton *>(QStringLiteral("restartButton"));
+    QCoreApplication::processEvents();
+    const QPoint acAt = ac->mapTo(&window, QPoint());
+    const QPoint restartAt = restart->mapTo(&window, QPoint());
+    window.toggleChartClicked();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.findChild<QWidget *>(QStringLiteral("healthChart"))->isVisible());
+    EXPECT_EQ(ac->mapTo(&window, QPoint()), acAt);
+    EXPECT_EQ(restart->mapTo(&window, QPoint()), restartAt);
+}
+
+TEST_F(MonitorWindowTest, ResetReasonsGoToTheResetHistoryWindow)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.core().terminal().resetHistory.isEmpty(); }, 20000));
+    QTest::mouseClick(window.findChild<QLabel *>(QStringLiteral("resetCaption")), Qt::LeftButton);
+    auto *resets = window.findChild<QDialog *>(QStringLiteral("TresetsForm"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return resets->findChild<QPlainTextEdit *>()->toPlainText().contains(
+                                              QStringLiteral("Podłączenie zasilania (0xF0)")); },
+                                5000));
+    EXPECT_TRUE(resets->isVisible());
+}
+
 // The terminal on a host that records what would go to the port.
 class TerminalWindowTest : public testing::Test {
 protected:
