@@ -55,6 +55,8 @@ MonitorWindow::MonitorWindow(TerminalWindow &terminal, QWidget *parent)
 
     connect(&link_, &MonitorLink::opened, this, &MonitorWindow::lineOpened);
     connect(&link_, &MonitorLink::bytesReceived, this, &MonitorWindow::bytesReceived);
+    connect(&link_, &MonitorLink::writeFailed, this,
+            [this] { terminal_.appendLog({QStringLiteral("#BŁĄD# Zapis do portu ") + portName_ + QStringLiteral(" nie powiódł się")}); });
     displayTimer_ = new QTimer(this);
     displayTimer_->setInterval(kDisplayPeriodMs);
     connect(displayTimer_, &QTimer::timeout, this, &MonitorWindow::displayTick);
