@@ -37,6 +37,8 @@ class SmsDescriptionsWindow;
 class FamilyDialog;
 class HistoryWindow;
 class MonitorWindow;
+class PhoneBaseWindow;
+class ControlNumbersWindow;
 class CommunicationWindow;
 class FirmwareWindow;
 class PortJobRunner;
@@ -79,6 +81,9 @@ public:
     void setMonitorWindow(MonitorWindow *monitor) { monitorWindow_ = monitor; }
     void setCountersWindow(CountersWindow *counters) { countersWindow_ = counters; }
     void setFirmwareWindow(FirmwareWindow *firmware) { firmwareWindow_ = firmware; }
+    // The 4000-number window reads and writes the program's phone base through this window's port.
+    void setPhoneBaseWindow(PhoneBaseWindow *phones);
+    void setControlNumbersWindow(ControlNumbersWindow *numbers) { controlNumbersWindow_ = numbers; }
     void setPrompts(MainPrompts prompts) { prompts_ = std::move(prompts); }
     // Replaces the communication window's session (tests).
     void setLinkRunner(LinkRunner runner) { linkRunner_ = std::move(runner); }
@@ -126,6 +131,8 @@ public:
     // The live monitor on the port of the main window, its display cleared; also after a
     // successful write.
     void monitorClicked();
+    void managePhonesClicked();
+    void controlNumbersClicked();
     void firmwareClicked();
     void readCountersClicked();
     void outputNamesHelpClicked();
@@ -196,6 +203,8 @@ private:
     MonitorWindow *monitorWindow_ = nullptr;
     CountersWindow *countersWindow_ = nullptr;
     FirmwareWindow *firmwareWindow_ = nullptr;
+    PhoneBaseWindow *phoneBaseWindow_ = nullptr;
+    ControlNumbersWindow *controlNumbersWindow_ = nullptr;
     QString programDir_;
     QString banner_;
     QString comPortName_;
