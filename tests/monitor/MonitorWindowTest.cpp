@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,6 +98,25 @@ TEST_F(MonitorWindowTest, SavedLogHoldsTheLinesWithTheirTimes)
     const QByteArray text = file.readAll();
     EXPECT_TRUE(text.contains(" 13 AT+ORVR=F0\r\n")) << text.left(200).toStdString();
     EXPECT_FALSE(window.saveLogTo(dir.filePath(QStringLiteral("no-such-dir/monitor.log")), &error));
+}
+
+TEST_F(MonitorWindowTest, QebModuleFillsTheGridAndAnswersSelfTestAndClock)
+{
+    VirtualModuleSettings settings;
+    settings.qebStatus = true;
+    module->setSettings(settings);
+    window.setQebMode(true);
+    window.show();
+    auto *grid = window.findChild<QTableWidget *>(QStringLiteral("sg"));
+    ASSERT_TRUE(grid->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->item(0, 2)->text() == QStringLiteral("Main state   : Armed"); }, 20000));
+    window.selfTestClicked();
+    window.synchroniseClockClicked();
+    const QStringList memo = terminal.logMemo().lines();
+    EXPECT_TRUE(memo.contains(QStringLiteral("AT+SELFTEST")));
+    EXPECT_EQ(memo.filter(QRegularExpression(QStringLiteral("^AT\\+RTC=\\d{14}$"))).size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return terminal.logMemo().lines().filter(QStringLiteral("SELFTEST: OK")).size() == 1; },
+                                20000));
 }
 
 TEST_F(MonitorWindowTest, FiveEightSixSevenInTheEventMemoTogglesTheTerminal)
