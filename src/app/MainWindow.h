@@ -36,6 +36,7 @@ class HelpWindow;
 class SmsDescriptionsWindow;
 class FamilyDialog;
 class HistoryWindow;
+class MonitorWindow;
 class PhoneBaseWindow;
 class ControlNumbersWindow;
 class CommunicationWindow;
@@ -77,6 +78,7 @@ public:
     void setSmsDescriptionsWindow(SmsDescriptionsWindow *form) { smsDescriptionsWindow_ = form; }
     void setObjectLookupWindow(ObjectLookupWindow *form) { objectLookupWindow_ = form; }
     void setHistoryWindow(HistoryWindow *history);
+    void setMonitorWindow(MonitorWindow *monitor) { monitorWindow_ = monitor; }
     void setCountersWindow(CountersWindow *counters) { countersWindow_ = counters; }
     void setFirmwareWindow(FirmwareWindow *firmware) { firmwareWindow_ = firmware; }
     // The 4000-number window reads and writes the program's phone base through this window's port.
@@ -126,6 +128,9 @@ public:
     void writeClicked();
     void clearPasswordClicked();
     void historyClicked();
+    // The live monitor on the port of the main window, its display cleared; also after a
+    // successful write.
+    void monitorClicked();
     void managePhonesClicked();
     void controlNumbersClicked();
     void firmwareClicked();
@@ -196,6 +201,7 @@ private:
     SmsDescriptionsWindow *smsDescriptionsWindow_ = nullptr;
     ObjectLookupWindow *objectLookupWindow_ = nullptr;
     HistoryWindow *historyWindow_ = nullptr;
+    MonitorWindow *monitorWindow_ = nullptr;
     CountersWindow *countersWindow_ = nullptr;
     FirmwareWindow *firmwareWindow_ = nullptr;
     PhoneBaseWindow *phoneBaseWindow_ = nullptr;
