@@ -8,6 +8,7 @@
 #include "sim/InProcessModule.h"
 #include "monitor/HistoryWindow.h"
 #include "tools/ObjectLookupWindow.h"
+#include "tools/HelpText.h"
 #include "tools/HelpWindow.h"
 #include "app/FamilyDialog.h"
 #include "tools/SmsDescriptionsWindow.h"
@@ -64,6 +65,10 @@ int main(int argc, char *argv[])
     form1.setSmsDescriptionsWindow(&formSmsDescription);
     HelpWindow formHelp(&form1);
     form1.setHelpWindow(&formHelp);
+    firmwareWindow.setHelp([&formHelp] {
+        formHelp.prepare(kFirmwareFilesHelpTopic);
+        formHelp.exec();
+    });
     FamilyDialog formSelect(form1.windowTitle(), &form1);
     form1.setFamilyDialog(&formSelect);
 
