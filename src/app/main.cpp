@@ -49,6 +49,9 @@ int main(int argc, char *argv[])
 
     // The windows are created once, in this order, and live until the program ends.
     MainWindow form1(options);
+    // The virtual module plays a module of the family chosen, already programmed.
+    QObject::connect(&form1, &MainWindow::familyApplied,
+                     [](int family) { useSampleConfigurationOf(editorFamilyFromInt(family)); });
     SettingsWindow settingsWindow(form1.settingsFile(), &form1);
     form1.setSettingsWindow(&settingsWindow);
     CommunicationWindow communicationWindow(&form1);
