@@ -115,6 +115,20 @@ std::vector<PortChoice> portChoices(const std::vector<PortEntry> &ports)
     return choices;
 }
 
+std::optional<PortEntry> firstSerialAdapter(std::vector<PortEntry> ports)
+{
+    std::erase_if(ports, [](const PortEntry &port) { return port.name.isEmpty(); });
+    if (ports.empty())
+        return std::nullopt;
+    // A programming cable is a USB adapter; the built-in ports a PC lists often lead nowhere.
+    std::sort(ports.begin(), ports.end(), [](const PortEntry &a, const PortEntry &b) {
+        if (a.vendorId.has_value() != b.vendorId.has_value())
+            return a.vendorId.has_value();
+        return comparePortNames(a.name, b.name) < 0;
+    });
+    return ports.front();
+}
+
 bool portListNeedsRefresh(qsizetype shownCount, const std::vector<PortChoice> &fresh)
 {
     return shownCount != static_cast<qsizetype>(fresh.size());

@@ -31,6 +31,10 @@ struct PortChoice {
 // numeric order (COM2 before COM10).
 [[nodiscard]] std::vector<PortChoice> portChoices(const std::vector<PortEntry> &ports);
 [[nodiscard]] QString portTooltip(const PortEntry &port);
+// The port to use when none is named: the first USB serial adapter, else the first port,
+// in the natural order of their names; nothing on a machine without serial ports.
+[[nodiscard]] std::optional<PortEntry> firstSerialAdapter(std::vector<PortEntry> ports);
+
 // Natural order of port names; negative, zero or positive.
 [[nodiscard]] int comparePortNames(const QString &a, const QString &b);
 

@@ -25,6 +25,32 @@ TEST(PortChoices, EachNameOnceSortedWithTheVirtualModule)
               (QStringList{"COM2", "COM3", "COM10", "sim", "ttyS0", "ttyUSB1", "ttyUSB10"}));
 }
 
+PortEntry usbAdapter(const QString &name)
+{
+    PortEntry port = named(name);
+    port.vendorId = 0x0403;
+    port.productId = 0x6001;
+    return port;
+}
+
+TEST(FirstSerialAdapter, AUsbAdapterBeforeTheBuiltInPortsAndInNaturalOrder)
+{
+    const struct {
+        const char *name;
+        std::vector<PortEntry> ports;
+        std::optional<QString> chosen;
+    } cases[] = {
+        {"usb first", {named("ttyS0"), usbAdapter("ttyUSB10"), named("ttyS1"), usbAdapter("ttyUSB2")}, "ttyUSB2"},
+        {"acm counts as usb", {named("ttyS0"), usbAdapter("ttyACM0")}, "ttyACM0"},
+        {"built-in only", {named("ttyS10"), named("ttyS4"), named("")}, "ttyS4"},
+        {"none", {named("")}, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const std::optional<PortEntry> chosen = firstSerialAdapter(c.ports);
+        EXPECT_EQ(chosen ? std::optional<QString>(chosen->name) : std::nullopt, c.chosen) << c.name;
+    }
+}
+
 TEST(PortChoices, NoPortsLeavesOnlyTheVirtualModule)
 {
     EXPECT_EQ(names(portChoices({})), QStringList{"sim"});
