@@ -2,6 +2,7 @@
 
 #include "base/TickClock.h"
 #include "link/OpenFailure.h"
+#include "link/PortHolder.h"
 
 #include <QFileInfo>
 
@@ -118,7 +119,14 @@ QString SerialPort::openFailure() const
         details.kind = OpenFailure::Other;
         break;
     }
-    return openFailureMessage(details);
+    QString message = openFailureMessage(details);
+#ifdef Q_OS_LINUX
+    if (details.kind == OpenFailure::InUse) {
+        if (const QString holder = portHolder(details.device); !holder.isEmpty())
+            message += QLatin1Char(' ') + heldByText(holder);
+    }
+#endif
+    return message;
 }
 
 void SerialPort::close()
