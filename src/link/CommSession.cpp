@@ -168,6 +168,8 @@ bool CommSession::openPort()
             stopSession();
             return false;
         }
+        if (link_.debugEcho() && !port_.latencyText().isEmpty())
+            context_.info(QStringLiteral("Opóźnienie portu"), port_.latencyText());
     }
     link_.purge();
     return true;

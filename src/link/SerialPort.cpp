@@ -82,6 +82,9 @@ bool SerialPort::open(QString *error)
     setRts(false);
     serial_.clear(QSerialPort::AllDirections);
     serial_.clearError();
+#ifdef Q_OS_UNIX
+    latency_ = requestLowLatency(static_cast<int>(serial_.handle()), deviceOf(name_));
+#endif
     lastWriteDeadlineMs_ = clock_.nowMs();
     return true;
 }
@@ -131,8 +134,13 @@ QString SerialPort::openFailure() const
 
 void SerialPort::close()
 {
-    if (serial_.isOpen())
+    if (serial_.isOpen()) {
+#ifdef Q_OS_UNIX
+        restoreLatency(static_cast<int>(serial_.handle()), latency_);
+#endif
+        latency_ = {};
         serial_.close();
+    }
     serial_.clearError();
 }
 

@@ -371,3 +371,40 @@ TEST_F(SessionFixture, PortErrorEndsWithTheUnexpectedErrorLine)
     EXPECT_FALSE(view.outcome->completed);
     EXPECT_FALSE(port.isOpen());
 }
+
+namespace {
+
+// A port whose driver reports its latency, as the serial port does after its open.
+class LatencyPort final : public Port {
+public:
+    explicit LatencyPort(Port &inner) : inner_(inner) {}
+    QString name() const override { return inner_.name(); }
+    bool open(QString *error) override { return inner_.open(error); }
+    void close() override { inner_.close(); }
+    bool isOpen() const override { return inner_.isOpen(); }
+    bool write(QByteArrayView bytes) override { return inner_.write(bytes); }
+    QByteArray read(qsizetype maxBytes) override { return inner_.read(maxBytes); }
+    bool waitForReadyRead(int limitMs) override { return inner_.waitForReadyRead(limitMs); }
+    void purge() override { inner_.purge(); }
+    bool setRts(bool on) override { return inner_.setRts(on); }
+    bool setDtr(bool on) override { return inner_.setDtr(on); }
+    QString latencyText() const override { return QStringLiteral("ASYNC_LOW_LATENCY włączone"); }
+
+private:
+    Port &inner_;
+};
+
+}  // namespace
+
+TEST_F(SessionFixture, TheDebugEchoSaysWhichLatencyThePortWorksWith)
+{
+    const QString line = QStringLiteral("      Opóźnienie portu : ASYNC_LOW_LATENCY włączone");
+    for (const bool echo : {false, true}) {
+        log.clear();
+        LatencyPort latency(port);
+        CommSession session(latency, clock, log, view, passwords, memory);
+        session.primitives().setDebugEcho(echo);
+        EXPECT_EQ(session.talkToDevice(LinkAction::AskFirmware), 1);
+        EXPECT_EQ(hasLine(line), echo);
+    }
+}
