@@ -7,6 +7,9 @@
 #include "link/SettingsWindow.h"
 #include "sim/InProcessModule.h"
 #include "monitor/HistoryWindow.h"
+#include "phones/ControlNumbersWindow.h"
+#include "phones/PhoneBaseWindow.h"
+#include "phones/PhoneImportWindow.h"
 #include "tools/ObjectLookupWindow.h"
 #include "tools/HelpText.h"
 #include "tools/HelpWindow.h"
@@ -52,6 +55,8 @@ int main(int argc, char *argv[])
     // The virtual module plays a module of the family chosen, already programmed.
     QObject::connect(&form1, &MainWindow::familyApplied,
                      [](int family) { useSampleConfigurationOf(editorFamilyFromInt(family)); });
+    PhoneBaseWindow phoneBaseWindow(&form1);
+    form1.setPhoneBaseWindow(&phoneBaseWindow);
     SettingsWindow settingsWindow(form1.settingsFile(), &form1);
     form1.setSettingsWindow(&settingsWindow);
     CommunicationWindow communicationWindow(&form1);
@@ -72,8 +77,12 @@ int main(int argc, char *argv[])
         formHelp.prepare(kFirmwareFilesHelpTopic);
         formHelp.exec();
     });
+    ControlNumbersWindow controlNumbersWindow(&form1);
+    form1.setControlNumbersWindow(&controlNumbersWindow);
     FamilyDialog formSelect(form1.windowTitle(), &form1);
     form1.setFamilyDialog(&formSelect);
+    PhoneImportWindow phoneImportWindow(&form1);
+    phoneBaseWindow.setImportWindow(&phoneImportWindow);
 
     form1.show();
     return QApplication::exec();

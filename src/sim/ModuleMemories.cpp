@@ -2,6 +2,7 @@
 
 #include "sim/SampleConfiguration.h"
 #include "sim/SampleEvents.h"
+#include "sim/SamplePhones.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -56,6 +57,7 @@ QByteArray ModuleMemories::initialExternalMemory()
         bytes.replace(kConfigOffset, kConfigSize, sampleConfiguration(EditorFamily::Varno));
         bytes.replace(kEventRingOffset, kEventRingSize, sampleStandardEventRing().bytes);
         bytes.replace(kQebEventOffset, kQebEventSize, sampleQebEventMemory());
+        bytes.replace(kPhoneBaseOffset, kPhoneBaseSize, samplePhoneBase(kPhoneBaseSize));
         return bytes;
     }();
     return memory;
