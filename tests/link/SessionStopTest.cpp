@@ -1,3 +1,4 @@
+#include "ForwardingPort.h"
 #include "SessionFixture.h"
 
 #include "link/TransferJob.h"
@@ -15,10 +16,10 @@ const QString kStopLinePrefix = QStringLiteral("#BŁĄD# Przerwano przez użytko
 // The user presses "Przerwij" right after a given write of the session. From then on the
 // line either falls silent, so that only the stop can end the wait, or goes on answering
 // until the first byte of the answer has arrived.
-class StoppingPort final : public Port {
+class StoppingPort final : public test::ForwardingPort {
 public:
     StoppingPort(Port &inner, ManualClock &clock, std::atomic<bool> &stop)
-        : inner_(inner), clock_(clock), stop_(stop)
+        : ForwardingPort(inner), clock_(clock), stop_(stop)
     {
     }
     void stopAfter(QByteArray marker, int writesAfterMarker, bool answerFirstByte)
@@ -28,10 +29,6 @@ public:
         answerFirstByte_ = answerFirstByte;
     }
 
-    QString name() const override { return inner_.name(); }
-    bool open(QString *error) override { return inner_.open(error); }
-    void close() override { inner_.close(); }
-    bool isOpen() const override { return inner_.isOpen(); }
     bool write(QByteArrayView bytes) override
     {
         const bool written = inner_.write(bytes);
@@ -63,10 +60,6 @@ public:
         waitedAfterStopMs += limitMs;
         return false;
     }
-    void purge() override { inner_.purge(); }
-    bool setRts(bool on) override { return inner_.setRts(on); }
-    bool setDtr(bool on) override { return inner_.setDtr(on); }
-
     qint64 stopAtMs = -1;
     qint64 waitedAfterStopMs = 0;
     QByteArray writtenAfterStop;
@@ -79,7 +72,6 @@ private:
             stop_ = true;
     }
 
-    Port &inner_;
     ManualClock &clock_;
     std::atomic<bool> &stop_;
     QByteArray marker_;
