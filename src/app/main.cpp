@@ -13,6 +13,7 @@
 #include "phones/PhoneBaseWindow.h"
 #include "phones/PhoneImportWindow.h"
 #include "tools/ObjectLookupWindow.h"
+#include "tools/HelpText.h"
 #include "tools/HelpWindow.h"
 #include "app/FamilyDialog.h"
 #include "tools/SmsDescriptionsWindow.h"
@@ -53,6 +54,9 @@ int main(int argc, char *argv[])
 
     // The windows are created once, in this order, and live until the program ends.
     MainWindow form1(options);
+    // The virtual module plays a module of the family chosen, already programmed.
+    QObject::connect(&form1, &MainWindow::familyApplied,
+                     [](int family) { useSampleConfigurationOf(editorFamilyFromInt(family)); });
     PhoneBaseWindow phoneBaseWindow(&form1);
     form1.setPhoneBaseWindow(&phoneBaseWindow);
     SettingsWindow settingsWindow(form1.settingsFile(), &form1);
@@ -75,6 +79,10 @@ int main(int argc, char *argv[])
     form1.setSmsDescriptionsWindow(&formSmsDescription);
     HelpWindow formHelp(&form1);
     form1.setHelpWindow(&formHelp);
+    firmwareWindow.setHelp([&formHelp] {
+        formHelp.prepare(kFirmwareFilesHelpTopic);
+        formHelp.exec();
+    });
     ControlNumbersWindow controlNumbersWindow(&form1);
     form1.setControlNumbersWindow(&controlNumbersWindow);
     FamilyDialog formSelect(form1.windowTitle(), &form1);
