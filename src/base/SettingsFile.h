@@ -21,6 +21,8 @@ public:
 
     [[nodiscard]] QString portName() const;
     [[nodiscard]] bool storedReverseReset() const;
+    // The collection server of the monitor's upload as "host" or "host:port"; empty when unset.
+    [[nodiscard]] QString uploadServer() const;
 
     // The file that a save writes.
     [[nodiscard]] QString writePath() const;
