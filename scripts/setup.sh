@@ -10,7 +10,7 @@ build="${KAVDEX_BUILD_DIR:-$here/build}"
 packages=(
   cmake g++ make git pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev
-  libcups2-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libcups2-dev cups-daemon libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )
 
