@@ -69,6 +69,9 @@ void VirtualModule::setSettings(const VirtualModuleSettings &settings)
 {
     const std::lock_guard lock(mutex_);
     settings_ = settings;
+    // Switched on, the stream starts with the next open of the line.
+    if (!settings_.lineTestFirmware)
+        lineTest_.stop();
 }
 
 LoaderSettings VirtualModule::loaderSettings() const
@@ -100,6 +103,7 @@ void VirtualModule::detach()
 {
     const std::lock_guard lock(mutex_);
     attached_ = false;
+    lineTest_.stop();
 }
 
 void VirtualModule::feed(QByteArrayView bytes, qint64 nowMs)
@@ -179,6 +183,7 @@ void VirtualModule::sendAnswer(QByteArray bytes, qint64 nowMs)
 void VirtualModule::setResetLine(bool asserted, qint64 nowMs)
 {
     const std::lock_guard lock(mutex_);
+    followLineTest(asserted, nowMs);
     if (asserted == heldInReset_)
         return;
     heldInReset_ = asserted;
@@ -186,6 +191,14 @@ void VirtualModule::setResetLine(bool asserted, qint64 nowMs)
         output_.clear();
     else
         restart(nowMs);
+}
+
+void VirtualModule::followLineTest(bool resetAsserted, qint64 nowMs)
+{
+    if (!settings_.lineTestFirmware || resetAsserted)
+        lineTest_.stop();
+    else if (!lineTest_.running())
+        lineTest_.start(nowMs);
 }
 
 void VirtualModule::restart(qint64 nowMs)
@@ -229,21 +242,23 @@ QByteArray VirtualModule::takeOutput(qint64 nowMs, qsizetype maxBytes)
         if (next.bytes.isEmpty())
             output_.pop_front();
     }
+    taken.append(lineTest_.take(nowMs, maxBytes - taken.size()));
     return taken;
 }
 
 bool VirtualModule::hasOutput(qint64 nowMs) const
 {
     const std::lock_guard lock(mutex_);
-    return !output_.empty() && output_.front().dueMs <= nowMs;
+    return (!output_.empty() && output_.front().dueMs <= nowMs) || lineTest_.available(nowMs) > 0;
 }
 
 std::optional<qint64> VirtualModule::nextOutputMs() const
 {
     const std::lock_guard lock(mutex_);
-    if (output_.empty())
-        return std::nullopt;
-    return output_.front().dueMs;
+    std::optional<qint64> next = lineTest_.nextDueMs();
+    if (!output_.empty() && (!next || output_.front().dueMs < *next))
+        next = output_.front().dueMs;
+    return next;
 }
 
 void VirtualModule::discardOutput(qint64 nowMs)
@@ -251,6 +266,7 @@ void VirtualModule::discardOutput(qint64 nowMs)
     const std::lock_guard lock(mutex_);
     while (!output_.empty() && output_.front().dueMs <= nowMs)
         output_.pop_front();
+    lineTest_.discard(nowMs);
 }
 
 }  // namespace kavdex

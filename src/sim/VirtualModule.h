@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/LineTestSignal.h"
 #include "sim/LoaderSettings.h"
 #include "sim/ModuleLoader.h"
 #include "sim/ModuleMemories.h"
@@ -19,6 +20,9 @@ namespace kavdex {
 struct VirtualModuleSettings {
     // From the release of reset until the loader's start mark.
     int bootDelayMs = 50;
+    // The TIP-RING test firmware: while the line is open and out of reset the module streams
+    // its one-bit samples of a 1 kHz tone instead of answering.
+    bool lineTestFirmware = false;
 };
 
 // The module's side of the serial line as a state machine: bytes and the reset line go
@@ -74,6 +78,7 @@ private:
     void sendAnswer(QByteArray bytes, qint64 nowMs);
     void memoriesFromIdentity();
     void identityFromMemories();
+    void followLineTest(bool resetAsserted, qint64 nowMs);
 
     mutable std::mutex mutex_;
     VirtualModuleSettings settings_;
@@ -92,6 +97,7 @@ private:
     bool quietBeforeZ_ = false;
     bool announcePending_ = false;
     qint64 announceDueMs_ = 0;
+    LineTestSignal lineTest_;
 };
 
 }  // namespace kavdex
