@@ -40,6 +40,9 @@ class CommunicationWindow;
 class FirmwareWindow;
 class PortJobRunner;
 class SettingsWindow;
+class LineCaptureWindow;
+class ModuleTerminalWindow;
+class LabelPrinterWindow;
 
 struct StartOptions {
     QString portOverride;  // a port name given on the command line, used instead of the settings file's
@@ -77,6 +80,9 @@ public:
     void setHistoryWindow(HistoryWindow *history);
     void setCountersWindow(CountersWindow *counters) { countersWindow_ = counters; }
     void setFirmwareWindow(FirmwareWindow *firmware) { firmwareWindow_ = firmware; }
+    void setLineCaptureWindow(LineCaptureWindow *form) { lineCaptureWindow_ = form; }
+    void setModuleTerminalWindow(ModuleTerminalWindow *form) { moduleTerminalWindow_ = form; }
+    void setLabelPrinterWindow(LabelPrinterWindow *form) { labelPrinterWindow_ = form; }
     void setPrompts(MainPrompts prompts) { prompts_ = std::move(prompts); }
     // Replaces the communication window's session (tests).
     void setLinkRunner(LinkRunner runner) { linkRunner_ = std::move(runner); }
@@ -125,6 +131,7 @@ public:
     void readCountersClicked();
     void outputNamesHelpClicked();
     void smsDescriptionsClicked();
+    void lineTestClicked();
     void logoDoubleClicked();
 
     // Hidden service page.
@@ -137,6 +144,8 @@ public:
     void compareWithTempCopyClicked();
     void imageAsHexClicked();
     void objectLookupClicked();
+    void moduleTerminalClicked();
+    void labelPrinterClicked();
     void serialNumberEntered();
     // Diagnostics page.
     void readInternalMemoryClicked();
@@ -190,6 +199,9 @@ private:
     HistoryWindow *historyWindow_ = nullptr;
     CountersWindow *countersWindow_ = nullptr;
     FirmwareWindow *firmwareWindow_ = nullptr;
+    LineCaptureWindow *lineCaptureWindow_ = nullptr;
+    ModuleTerminalWindow *moduleTerminalWindow_ = nullptr;
+    LabelPrinterWindow *labelPrinterWindow_ = nullptr;
     QString programDir_;
     QString banner_;
     QString comPortName_;

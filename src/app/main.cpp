@@ -9,6 +9,9 @@
 #include "monitor/HistoryWindow.h"
 #include "tools/ObjectLookupWindow.h"
 #include "tools/HelpWindow.h"
+#include "tools/LabelPrinterWindow.h"
+#include "tools/LineCaptureWindow.h"
+#include "tools/ModuleTerminalWindow.h"
 #include "app/FamilyDialog.h"
 #include "tools/SmsDescriptionsWindow.h"
 
@@ -64,6 +67,12 @@ int main(int argc, char *argv[])
     form1.setSmsDescriptionsWindow(&formSmsDescription);
     HelpWindow formHelp(&form1);
     form1.setHelpWindow(&formHelp);
+    LineCaptureWindow formWave(&form1);
+    form1.setLineCaptureWindow(&formWave);
+    ModuleTerminalWindow formTerm(&form1);
+    form1.setModuleTerminalWindow(&formTerm);
+    LabelPrinterWindow labelPrinter(&form1);
+    form1.setLabelPrinterWindow(&labelPrinter);
     FamilyDialog formSelect(form1.windowTitle(), &form1);
     form1.setFamilyDialog(&formSelect);
 
