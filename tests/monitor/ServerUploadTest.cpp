@@ -2,6 +2,8 @@
 
 #include "base/TickClock.h"
 
+#include "link/CoreApplication.h"
+
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -14,16 +16,6 @@
 using namespace kavdex;
 
 namespace {
-
-void ensureCoreApplication()
-{
-    if (QCoreApplication::instance() != nullptr)
-        return;
-    static int argc = 1;
-    static char name[] = "kavdex-test";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-}
 
 // A collection server on loopback that keeps each connection's bytes.
 class CollectionServer {
@@ -61,7 +53,7 @@ private:
 
 class ServerUploadTest : public ::testing::Test {
 protected:
-    ServerUploadTest() { ensureCoreApplication(); }
+    ServerUploadTest() { test::ensureCoreApplication(); }
 
     std::unique_ptr<ServerUpload> uploadTo(quint16 port)
     {

@@ -1,6 +1,8 @@
 #include "tools/CupsScheduler.h"
 #include "tools/LabelPrinter.h"
 
+#include "link/CoreApplication.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,20 +11,6 @@
 #include <gtest/gtest.h>
 
 using namespace kavdex;
-
-namespace {
-
-void ensureCoreApplication()
-{
-    if (QCoreApplication::instance() != nullptr)
-        return;
-    static int argc = 1;
-    static char name[] = "kavdex-test";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-}
-
-}  // namespace
 
 TEST(LabelPrinterChoiceTest, ALabelPrinterIsPreferredOverTheDefault)
 {
@@ -59,7 +47,7 @@ TEST(LabelPrinterFileTest, MissingLabelFileIsNamedInTheOutcome)
 
 TEST(LabelPrinterCupsTest, LabelFileReachesTheQueueDeviceUnchanged)
 {
-    ensureCoreApplication();
+    test::ensureCoreApplication();
     test::CupsScheduler cups(QStringLiteral("ZEBRA-test"));
     if (!cups.failure().isEmpty())
         GTEST_SKIP() << "no CUPS scheduler of the test's own: " << cups.failure().toStdString();
@@ -84,7 +72,7 @@ TEST(LabelPrinterCupsTest, LabelFileReachesTheQueueDeviceUnchanged)
 
 TEST(LabelPrinterCupsTest, UnknownQueueIsAFailureWithTheSpoolersReason)
 {
-    ensureCoreApplication();
+    test::ensureCoreApplication();
     test::CupsScheduler cups(QStringLiteral("ZEBRA-test"));
     if (!cups.failure().isEmpty())
         GTEST_SKIP() << "no CUPS scheduler of the test's own: " << cups.failure().toStdString();
