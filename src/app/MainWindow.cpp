@@ -65,7 +65,7 @@ constexpr std::array kToolbar{
     ToolbarButton{"clearPassButton", u"Usun haslo", true, QStyle::SP_DialogResetButton, nullptr,
                   u"Usuń hasło urządzenia"},
     ToolbarButton{"ToolButton2", u"Firmware", true, QStyle::SP_DriveHDIcon, nullptr, u"Wymiana firmware urządzenia"},
-    ToolbarButton{"monitorButton", u"Monitor", false, QStyle::SP_MediaPlay, "Ctrl+M", u"Monitor pracy urządzenia"},
+    ToolbarButton{"monitorButton", u"Monitor", true, QStyle::SP_MediaPlay, "Ctrl+M", u"Monitor pracy urządzenia"},
     ToolbarButton{"historyButton", u"&Historia", true, QStyle::SP_FileDialogDetailedView, "Ctrl+H",
                   u"Historia zdarzeń urządzenia"},
     ToolbarButton{"ToolButton12", u"CFG->SMS", false, QStyle::SP_MessageBoxInformation, nullptr,
@@ -175,7 +175,7 @@ void MainWindow::buildToolbar()
         {"saveFileButton", &MainWindow::saveFileClicked}, {"settingsButton", &MainWindow::settingsClicked},
         {"ReadButton", &MainWindow::readClicked},      {"writeButton", &MainWindow::writeClicked},
         {"clearPassButton", &MainWindow::clearPasswordClicked}, {"historyButton", &MainWindow::historyClicked},
-        {"ToolButton2", &MainWindow::firmwareClicked},
+        {"ToolButton2", &MainWindow::firmwareClicked},  {"monitorButton", &MainWindow::monitorClicked},
         {"langButton", &MainWindow::switchLanguageClicked},
     };
     for (const auto &action : actions)

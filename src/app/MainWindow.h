@@ -36,6 +36,7 @@ class HelpWindow;
 class SmsDescriptionsWindow;
 class FamilyDialog;
 class HistoryWindow;
+class MonitorWindow;
 class CommunicationWindow;
 class FirmwareWindow;
 class PortJobRunner;
@@ -78,6 +79,7 @@ public:
     void setSmsDescriptionsWindow(SmsDescriptionsWindow *form) { smsDescriptionsWindow_ = form; }
     void setObjectLookupWindow(ObjectLookupWindow *form) { objectLookupWindow_ = form; }
     void setHistoryWindow(HistoryWindow *history);
+    void setMonitorWindow(MonitorWindow *monitor) { monitorWindow_ = monitor; }
     void setCountersWindow(CountersWindow *counters) { countersWindow_ = counters; }
     void setFirmwareWindow(FirmwareWindow *firmware) { firmwareWindow_ = firmware; }
     void setLineCaptureWindow(LineCaptureWindow *form) { lineCaptureWindow_ = form; }
@@ -127,6 +129,9 @@ public:
     void writeClicked();
     void clearPasswordClicked();
     void historyClicked();
+    // The live monitor on the port of the main window, its display cleared; also after a
+    // successful write.
+    void monitorClicked();
     void firmwareClicked();
     void readCountersClicked();
     void outputNamesHelpClicked();
@@ -197,6 +202,7 @@ private:
     SmsDescriptionsWindow *smsDescriptionsWindow_ = nullptr;
     ObjectLookupWindow *objectLookupWindow_ = nullptr;
     HistoryWindow *historyWindow_ = nullptr;
+    MonitorWindow *monitorWindow_ = nullptr;
     CountersWindow *countersWindow_ = nullptr;
     FirmwareWindow *firmwareWindow_ = nullptr;
     LineCaptureWindow *lineCaptureWindow_ = nullptr;

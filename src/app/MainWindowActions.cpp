@@ -8,6 +8,7 @@
 #include "link/CommunicationWindow.h"
 #include "monitor/HistoryExport.h"
 #include "monitor/HistoryWindow.h"
+#include "monitor/MonitorWindow.h"
 #include "tools/HelpWindow.h"
 #include "tools/SmsDescriptionsWindow.h"
 
@@ -159,7 +160,19 @@ void MainWindow::readClicked()
 void MainWindow::writeClicked()
 {
     document_.buildImage();
-    runLink(LinkAction::WriteConfiguration, kConfigTransferLength);
+    if (runLink(LinkAction::WriteConfiguration, kConfigTransferLength))
+        monitorClicked();
+}
+
+void MainWindow::monitorClicked()
+{
+    if (!monitorWindow_)
+        return;
+    monitorWindow_->setPortName(comPortName_);
+    monitorWindow_->setReverseReset(reverseReset_);
+    monitorWindow_->setQebMode(qebMode_);
+    monitorWindow_->clearDisplayClicked();
+    monitorWindow_->open();
 }
 
 void MainWindow::clearPasswordClicked()

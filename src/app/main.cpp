@@ -7,6 +7,8 @@
 #include "link/SettingsWindow.h"
 #include "sim/InProcessModule.h"
 #include "monitor/HistoryWindow.h"
+#include "monitor/MonitorWindow.h"
+#include "monitor/TerminalWindow.h"
 #include "tools/ObjectLookupWindow.h"
 #include "tools/HelpWindow.h"
 #include "tools/LabelPrinterWindow.h"
@@ -61,6 +63,10 @@ int main(int argc, char *argv[])
     form1.setCountersWindow(&formCounter);
     HistoryWindow historyWindow(&form1);
     form1.setHistoryWindow(&historyWindow);
+    TerminalWindow terminalWindow(&form1);
+    MonitorWindow monitorWindow(terminalWindow, &form1);
+    monitorWindow.setFirmwareHandler([&firmwareWindow] { firmwareWindow.exec(); });
+    form1.setMonitorWindow(&monitorWindow);
     ObjectLookupWindow formDevuvuduz(&form1);
     form1.setObjectLookupWindow(&formDevuvuduz);
     SmsDescriptionsWindow formSmsDescription(&form1);

@@ -5,6 +5,7 @@
 #include "sim/ModuleLoader.h"
 #include "sim/ModuleMemories.h"
 #include "sim/ModuleTransfers.h"
+#include "sim/StatusScript.h"
 #include "sim/TransferSwitches.h"
 
 #include <QByteArray>
@@ -20,6 +21,11 @@ namespace kavdex {
 struct VirtualModuleSettings {
     // From the release of reset until the loader's start mark.
     int bootDelayMs = 50;
+    // A loader that hears nothing from the PC this long after its start mark runs the
+    // firmware, which reports its status on its own (configured modules only).
+    int firmwareStartMs = 1000;
+    bool qebStatus = false;  // JSON messages instead of status snapshots
+    StatusFault statusFault = StatusFault::None;
     // The TIP-RING test firmware: while the line is open and out of reset the module streams
     // its one-bit samples of a 1 kHz tone instead of answering.
     bool lineTestFirmware = false;
@@ -45,7 +51,7 @@ public:
     void setMemories(const ModuleMemories &memories);
 
     // Exclusive use, as a real line gives it: false while another port is attached.
-    [[nodiscard]] bool attach();
+    [[nodiscard]] bool attach(qint64 nowMs = 0);
     void detach();
 
     void feed(QByteArrayView bytes, qint64 nowMs);
@@ -63,6 +69,9 @@ public:
     // How often the module has started its loader (resets, and restarts of its own).
     [[nodiscard]] int restarts() const;
     [[nodiscard]] bool inFirmware() const;
+    [[nodiscard]] bool heldInReset() const;
+    // The firmware runs and reports its status (see VirtualModuleSettings::firmwareStartMs).
+    [[nodiscard]] bool reportingStatus() const;
 
 private:
     struct Pending {
@@ -79,6 +88,10 @@ private:
     void memoriesFromIdentity();
     void identityFromMemories();
     void followLineTest(bool resetAsserted, qint64 nowMs);
+    // When the status output starts or its next line is due, if it runs or will run.
+    [[nodiscard]] std::optional<qint64> nextStatusMs() const;
+    void queueStatus(qint64 nowMs);
+    void feedCommand(char byte, qint64 nowMs);
 
     mutable std::mutex mutex_;
     VirtualModuleSettings settings_;
@@ -98,6 +111,13 @@ private:
     bool announcePending_ = false;
     qint64 announceDueMs_ = 0;
     LineTestSignal lineTest_;
+    // The firmware's own output: starts when the loader stays unspoken to.
+    // A module on the bench is already running when the first port opens.
+    qint64 firmwareStartsMs_ = 0;
+    bool pcSpoke_ = false;
+    std::optional<StatusScript> status_;
+    qint64 statusStartMs_ = 0;
+    QByteArray commandLine_;
 };
 
 }  // namespace kavdex
