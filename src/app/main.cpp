@@ -8,6 +8,7 @@
 #include "sim/InProcessModule.h"
 #include "monitor/HistoryWindow.h"
 #include "monitor/MonitorWindow.h"
+#include "monitor/ServerUpload.h"
 #include "monitor/TerminalWindow.h"
 #include "tools/ObjectLookupWindow.h"
 #include "tools/HelpWindow.h"
@@ -66,6 +67,7 @@ int main(int argc, char *argv[])
     TerminalWindow terminalWindow(&form1);
     MonitorWindow monitorWindow(terminalWindow, &form1);
     monitorWindow.setFirmwareHandler([&firmwareWindow] { firmwareWindow.exec(); });
+    monitorWindow.setUploadServer(UploadServer::fromSetting(form1.settingsFile().uploadServer()));
     form1.setMonitorWindow(&monitorWindow);
     ObjectLookupWindow formDevuvuduz(&form1);
     form1.setObjectLookupWindow(&formDevuvuduz);

@@ -66,6 +66,8 @@ public:
     [[nodiscard]] const QString &phone() const { return phone_; }
     [[nodiscard]] const QString &collected() const { return collected_; }
     [[nodiscard]] const UploadServer &server() const { return server_; }
+    // Takes effect with the next post.
+    void setServer(UploadServer server) { server_ = std::move(server); }
     // The monitor's activity labels while sending.
     [[nodiscard]] QString activityText() const;
 

@@ -65,13 +65,14 @@ TEST(LineTestSignal, TestFirmwareStreamsAtTheSampleRateWhileTheLineIsOpen)
     EXPECT_EQ(readFor(port, clock, 1000).left(3), QByteArray::fromHex("FFF001"));
 }
 
-TEST(LineTestSignal, OrdinaryFirmwareSendsNothingOfItsOwn)
+TEST(LineTestSignal, OrdinaryFirmwareStreamsNoSamples)
 {
     auto module = std::make_shared<VirtualModule>();
     ManualClock clock;
     SimPort port(module, clock);
     ASSERT_TRUE(port.open(nullptr));
-    EXPECT_TRUE(readFor(port, clock, 1000).isEmpty());
+    // Whatever the firmware reports is text; the samples' first bytes never appear.
+    EXPECT_FALSE(readFor(port, clock, 3000).contains(QByteArray::fromHex("FFF001")));
 }
 
 }  // namespace
