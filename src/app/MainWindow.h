@@ -37,6 +37,8 @@ class SmsDescriptionsWindow;
 class FamilyDialog;
 class HistoryWindow;
 class MonitorWindow;
+class PhoneBaseWindow;
+class ControlNumbersWindow;
 class CommunicationWindow;
 class FirmwareWindow;
 class PortJobRunner;
@@ -85,6 +87,9 @@ public:
     void setLineCaptureWindow(LineCaptureWindow *form) { lineCaptureWindow_ = form; }
     void setModuleTerminalWindow(ModuleTerminalWindow *form) { moduleTerminalWindow_ = form; }
     void setLabelPrinterWindow(LabelPrinterWindow *form) { labelPrinterWindow_ = form; }
+    // The 4000-number window reads and writes the program's phone base through this window's port.
+    void setPhoneBaseWindow(PhoneBaseWindow *phones);
+    void setControlNumbersWindow(ControlNumbersWindow *numbers) { controlNumbersWindow_ = numbers; }
     void setPrompts(MainPrompts prompts) { prompts_ = std::move(prompts); }
     // Replaces the communication window's session (tests).
     void setLinkRunner(LinkRunner runner) { linkRunner_ = std::move(runner); }
@@ -132,6 +137,8 @@ public:
     // The live monitor on the port of the main window, its display cleared; also after a
     // successful write.
     void monitorClicked();
+    void managePhonesClicked();
+    void controlNumbersClicked();
     void firmwareClicked();
     void readCountersClicked();
     void outputNamesHelpClicked();
@@ -208,6 +215,8 @@ private:
     LineCaptureWindow *lineCaptureWindow_ = nullptr;
     ModuleTerminalWindow *moduleTerminalWindow_ = nullptr;
     LabelPrinterWindow *labelPrinterWindow_ = nullptr;
+    PhoneBaseWindow *phoneBaseWindow_ = nullptr;
+    ControlNumbersWindow *controlNumbersWindow_ = nullptr;
     QString programDir_;
     QString banner_;
     QString comPortName_;

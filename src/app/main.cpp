@@ -10,6 +10,9 @@
 #include "monitor/MonitorWindow.h"
 #include "monitor/ServerUpload.h"
 #include "monitor/TerminalWindow.h"
+#include "phones/ControlNumbersWindow.h"
+#include "phones/PhoneBaseWindow.h"
+#include "phones/PhoneImportWindow.h"
 #include "tools/ObjectLookupWindow.h"
 #include "tools/HelpWindow.h"
 #include "tools/LabelPrinterWindow.h"
@@ -54,6 +57,8 @@ int main(int argc, char *argv[])
 
     // The windows are created once, in this order, and live until the program ends.
     MainWindow form1(options);
+    PhoneBaseWindow phoneBaseWindow(&form1);
+    form1.setPhoneBaseWindow(&phoneBaseWindow);
     SettingsWindow settingsWindow(form1.settingsFile(), &form1);
     form1.setSettingsWindow(&settingsWindow);
     CommunicationWindow communicationWindow(&form1);
@@ -81,8 +86,12 @@ int main(int argc, char *argv[])
     form1.setModuleTerminalWindow(&formTerm);
     LabelPrinterWindow labelPrinter(&form1);
     form1.setLabelPrinterWindow(&labelPrinter);
+    ControlNumbersWindow controlNumbersWindow(&form1);
+    form1.setControlNumbersWindow(&controlNumbersWindow);
     FamilyDialog formSelect(form1.windowTitle(), &form1);
     form1.setFamilyDialog(&formSelect);
+    PhoneImportWindow phoneImportWindow(&form1);
+    phoneBaseWindow.setImportWindow(&phoneImportWindow);
 
     form1.show();
     return QApplication::exec();
