@@ -196,8 +196,9 @@ TEST_F(ServerUploadTest, RefusedConnectionReportsTheFailureStopsSendingAndKeepsT
 
 TEST_F(ServerUploadTest, ConnectionThatNeverComesIsGivenUpAfterItsLimit)
 {
-    // A name that cannot resolve quickly or at all: either way no connection arrives.
-    ServerUpload upload(clock_, UploadServer{QStringLiteral("upload.invalid"), 80});
+    // An address reserved for documentation: its packets go nowhere (or the network says at
+    // once that it cannot reach it); either way no connection arrives. No name lookup runs.
+    ServerUpload upload(clock_, UploadServer{QStringLiteral("192.0.2.1"), 80});
     upload.monitorShown();
     QSignalSpy failures(&upload, &ServerUpload::failed);
     ASSERT_TRUE(upload.start(QStringLiteral("600700800")));
