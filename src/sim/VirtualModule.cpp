@@ -101,6 +101,7 @@ bool VirtualModule::attach(qint64 nowMs)
         firmwareStartsMs_ = nowMs + settings_.firmwareStartMs;
     // A freshly opened line starts with empty buffers.
     output_.clear();
+    followLineTest(heldInReset_, nowMs);
     return true;
 }
 

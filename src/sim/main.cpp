@@ -49,6 +49,7 @@ void printUsage(std::FILE *to)
                "  --wrong-echo N        zła odpowiedź na bajt N transmisji bajtowej\n"
                "  --wrong-password      każde hasło odrzucane\n"
                "  --boot-delay MS       czas od resetu do STX (domyślnie 50 ms)\n"
+               "  --line-test           firmware testu linii TIP-RING: próbki tonu 1 kHz, 22050/s\n"
                "  --answer-delay MS     zwłoka odpowiedzi (domyślnie 2 ms, 0 przy --baud)\n"
                "\nPrzełączniki bootloadera:\n",
                to);
@@ -135,6 +136,10 @@ int main(int argc, char *argv[])
         }
         if (args[i] == QLatin1String("--wrong-password")) {
             switches.wrongPassword = true;
+            continue;
+        }
+        if (args[i] == QLatin1String("--line-test")) {
+            line.lineTestFirmware = true;
             continue;
         }
         switch (kavdex::takeLoaderOption(args, &i, &loader)) {
