@@ -6,6 +6,7 @@
 #include "app/MainMessages.h"
 #include "app/MainPages.h"
 #include "base/MessageBoxes.h"
+#include "base/ScreenFit.h"
 #include "app/ShellTexts.h"
 #include "base/SettingsFile.h"
 #include "config/EditorRules.h"
@@ -129,7 +130,7 @@ MainWindow::MainWindow(const StartOptions &options, QWidget *parent)
     refreshStatusPanels();
     // Key preview: the diagnostics sequence is seen before the focused control.
     qApp->installEventFilter(this);
-    resize(1100, 520);
+    resizeWithinScreen(*this, QSize(1100, 520));
 }
 
 MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
@@ -448,9 +449,21 @@ void MainWindow::showPage(int index)
     if (!current)
         return;
     if (const MainPage *info = findMainPage(current->objectName()); info && info->windowHeight > 0)
-        resize(width(), info->windowHeight);
+        fitToPage(*current, info->windowHeight);
     if (current->objectName() == QLatin1String(kServicePageName))
         clearSerialField();
+}
+
+void MainWindow::fitToPage(QWidget &page, int designHeight)
+{
+    // The family's page height, or more where the page needs it to show without scrolling,
+    // but never more than the screen: there the page scrolls inside the window.
+    QSize wanted(width(), designHeight);
+    if (QScrollArea *area = areas_.value(page.objectName()); area && area->widget() && isVisible()) {
+        const QSize chrome = size() - area->viewport()->size();
+        wanted = wanted.expandedTo(area->widget()->sizeHint() + chrome);
+    }
+    resizeWithinScreen(*this, wanted);
 }
 
 void MainWindow::clearSerialField()

@@ -181,6 +181,7 @@ private:
     void buildEditor();
     void wireWindowFields();
     void clearSerialField();
+    void fitToPage(QWidget &page, int designHeight);
     void selectFamilyAtFirstShow();
     void showPage(int index);
     void showPageAndFocus(const QString &page, const QString &control);

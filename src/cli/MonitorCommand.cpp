@@ -11,6 +11,8 @@
 #include "monitor/MonitorCore.h"
 #include "monitor/MonitorLine.h"
 #include "monitor/MonitorPrintout.h"
+#include "sim/InProcessModule.h"
+#include "sim/VirtualModule.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -53,6 +55,12 @@ int live(const CliOptions &options, bool qeb)
     const StopOnInterrupt interrupt(&stop);
     const QString portName =
         options.portName.isEmpty() ? SettingsFile::forApplication().portName() : options.portName;
+    if (portName == QLatin1String(kVirtualPortName)) {
+        // The virtual module stands in for a module of the chosen family.
+        VirtualModuleSettings settings = inProcessModule()->settings();
+        settings.qebStatus = qeb;
+        inProcessModule()->setSettings(settings);
+    }
     SteadyClock clock;
     MonitorLine line(makePort(portName, clock), clock, options.reverseReset);
     QString error;

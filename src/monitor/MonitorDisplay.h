@@ -95,7 +95,6 @@ struct TerminalFeed {
     QStringList gpsMemo;
     QStringList logLines;  // direct additions to the log memo, taken by the terminal
     QStringList resetHistory;
-    bool selfTestVisible = false;
 
     void setStatusRow(qint64 row, const QString &text);
     void addGpsLine(const QString &line);

@@ -96,12 +96,13 @@ void MonitorWindow::buildWindow()
     status->addWidget(receivedLabel_);
     status->addWidget(activityLabel_, 1);
     main->addLayout(status);
-    outer->addLayout(main, 3);
-
-    // Beside the controls, so that showing or hiding it moves none of them.
+    // The controls keep their natural width; the chart beside them takes the rest, and its
+    // room stays empty while it is hidden, so that showing or hiding it moves none of them.
+    outer->addLayout(main, 0);
     chart_ = new HealthChart(this);
     chart_->setMinimumWidth(380);
-    outer->addWidget(chart_, 2);
+    outer->addWidget(chart_, 1);
+    outer->addStretch(0);
 }
 
 QWidget *MonitorWindow::buildInputsAndOutputs()

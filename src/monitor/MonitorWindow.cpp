@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QBoxLayout>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -30,6 +31,7 @@ namespace kavdex {
 namespace {
 
 constexpr int kDisplayPeriodMs = 100;
+constexpr int kChartRoomColumn = 2;
 const QString kResetActivated =
     QStringLiteral("============================ RESET ACTIVATED =========================");
 const QString kWrongPinText = QStringLiteral(
@@ -56,6 +58,8 @@ MonitorWindow::MonitorWindow(TerminalWindow &terminal, QWidget *parent)
 
     connect(&link_, &MonitorLink::opened, this, &MonitorWindow::lineOpened);
     connect(&link_, &MonitorLink::bytesReceived, this, &MonitorWindow::bytesReceived);
+    connect(&link_, &MonitorLink::writeFailed, this,
+            [this] { terminal_.appendLog({QStringLiteral("#BŁĄD# Zapis do portu ") + portName_ + QStringLiteral(" nie powiódł się")}); });
     displayTimer_ = new QTimer(this);
     displayTimer_->setInterval(kDisplayPeriodMs);
     connect(displayTimer_, &QTimer::timeout, this, &MonitorWindow::displayTick);
@@ -331,7 +335,10 @@ void MonitorWindow::saveRawClicked()
 
 void MonitorWindow::toggleChartClicked()
 {
-    chart_->setVisible(!chart_->isVisible());
+    // The empty column behind the chart takes its room, so the other controls stay put.
+    const bool show = chart_->isHidden();
+    chart_->setVisible(show);
+    static_cast<QBoxLayout *>(layout())->setStretch(kChartRoomColumn, show ? 0 : 1);
 }
 
 void MonitorWindow::crcTestClicked()

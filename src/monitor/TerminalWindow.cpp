@@ -195,6 +195,8 @@ QWidget *TerminalWindow::buildMemos()
     statusGrid_->horizontalHeader()->setStretchLastSection(true);
     statusGrid_->horizontalHeader()->hide();
     statusGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    statusGrid_->setWordWrap(false);
+    statusGrid_->verticalHeader()->setDefaultSectionSize(statusGrid_->fontMetrics().height() + 4);
     for (int row = 0; row < kTerminalStatusRows; ++row)
         statusGrid_->setItem(row, 0, new QTableWidgetItem);
     connect(statusGrid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {

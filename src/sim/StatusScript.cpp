@@ -10,7 +10,7 @@ namespace kavdex {
 namespace {
 
 enum Kind {
-    kResetReason, kSimState, kRegistration, kSnapshot, kJsonRound, kGps, kLiveEvent, kCall, kSms, kSmsText, kSmsEnd,
+    kResetReason, kSimState, kRegistration, kClock, kSnapshot, kJsonRound, kGps, kLiveEvent, kCall, kSms, kSmsText, kSmsEnd,
 };
 
 constexpr const char *kCaller = "+48600100200";
@@ -64,7 +64,7 @@ QByteArray liveEvent(int n)
 StatusScript::StatusScript(bool qeb, StatusFault fault) : qeb_(qeb), fault_(fault)
 {
     streams_ = {
-        {0, 0, kResetReason}, {300, 0, kSimState}, {600, 0, kRegistration},
+        {0, 0, kResetReason}, {300, 0, kSimState}, {600, 0, kRegistration}, {700, kRoundPeriodMs, kClock},
         {1000, qeb ? kSnapshotPeriodMs / 11 : kSnapshotPeriodMs, qeb ? kJsonRound : kSnapshot},
         {1500, kGpsPeriodMs, kGps}, {2000, kRoundPeriodMs, kLiveEvent}, {4000, kRoundPeriodMs, kCall},
         {9000, kRoundPeriodMs, kSms}, {9001, kRoundPeriodMs, kSmsText}, {9002, kRoundPeriodMs, kSmsEnd},
@@ -99,6 +99,7 @@ QByteArray StatusScript::make(Stream &stream) const
     case kSimState:
         return fault_ == StatusFault::BlockedSim ? QByteArrayLiteral("+CPIN: SIM PUK") : QByteArrayLiteral("+CPIN: READY");
     case kRegistration: return QByteArrayLiteral("+CREG: 0,1");
+    case kClock: return QByteArrayLiteral("+CCLK: \"24/05/17,12:30:00+08\"");
     case kSnapshot: return snapshot(stream.count);
     case kJsonRound: return jsonMessage(stream.count);
     case kGps: return QByteArrayLiteral("$GPGGA,123000.00,5213.4567,N,02100.0000,E,1,08,0.9,120.0,M,,M,,*47");

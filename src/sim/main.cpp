@@ -48,6 +48,9 @@ void printUsage(std::FILE *to)
                "  --missing-echo N      brak odpowiedzi na bajt N transmisji bajtowej\n"
                "  --wrong-echo N        zła odpowiedź na bajt N transmisji bajtowej\n"
                "  --wrong-password      każde hasło odrzucane\n"
+               "  --qeb-status          stan pracy jako komunikaty JSON (rodzina QEB)\n"
+               "  --wrong-pin           firmware zgłasza błędny PIN w konfiguracji\n"
+               "  --blocked-sim         firmware zgłasza kartę SIM wymagającą PUK\n"
                "  --boot-delay MS       czas od resetu do STX (domyślnie 50 ms)\n"
                "  --line-test           firmware testu linii TIP-RING: próbki tonu 1 kHz, 22050/s\n"
                "  --answer-delay MS     zwłoka odpowiedzi (domyślnie 2 ms, 0 przy --baud)\n"
@@ -140,6 +143,15 @@ int main(int argc, char *argv[])
         }
         if (args[i] == QLatin1String("--line-test")) {
             line.lineTestFirmware = true;
+            continue;
+        }
+        if (args[i] == QLatin1String("--qeb-status")) {
+            line.qebStatus = true;
+            continue;
+        }
+        if (args[i] == QLatin1String("--wrong-pin") || args[i] == QLatin1String("--blocked-sim")) {
+            line.statusFault = args[i] == QLatin1String("--wrong-pin") ? kavdex::StatusFault::WrongPin
+                                                                       : kavdex::StatusFault::BlockedSim;
             continue;
         }
         switch (kavdex::takeLoaderOption(args, &i, &loader)) {

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,6 +102,68 @@ TEST_F(MonitorWindowTest, SavedLogHoldsTheLinesWithTheirTimes)
     const QByteArray text = file.readAll();
     EXPECT_TRUE(text.contains(" 13 AT+ORVR=F0\r\n")) << text.left(200).toStdString();
     EXPECT_FALSE(window.saveLogTo(dir.filePath(QStringLiteral("no-such-dir/monitor.log")), &error));
+}
+
+TEST_F(MonitorWindowTest, QebModuleFillsTheGridAndAnswersSelfTestAndClock)
+{
+    VirtualModuleSettings settings;
+    settings.qebStatus = true;
+    module->setSettings(settings);
+    window.setQebMode(true);
+    window.show();
+    auto *grid = window.findChild<QTableWidget *>(QStringLiteral("sg"));
+    ASSERT_TRUE(grid->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->item(0, 2)->text() == QStringLiteral("Main state   : Armed"); }, 20000));
+    window.selfTestClicked();
+    window.synchroniseClockClicked();
+    const QStringList memo = terminal.logMemo().lines();
+    EXPECT_TRUE(memo.contains(QStringLiteral("AT+SELFTEST")));
+    EXPECT_EQ(memo.filter(QRegularExpression(QStringLiteral("^AT\\+RTC=\\d{14}$"))).size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return terminal.logMemo().lines().filter(QStringLiteral("SELFTEST: OK")).size() == 1; },
+                                20000));
+}
+
+TEST_F(MonitorWindowTest, FiveEightSixSevenInTheEventMemoTogglesTheTerminal)
+{
+    window.show();
+    ASSERT_TRUE(terminal.isVisible());
+    auto *memo = window.findChild<QPlainTextEdit *>(QStringLiteral("MemoHistory"));
+    for (const Qt::Key key : {Qt::Key_F5, Qt::Key_F8, Qt::Key_F6, Qt::Key_A, Qt::Key_F7})
+        QTest::keyClick(memo, key);
+    EXPECT_TRUE(terminal.isVisible());
+    for (const Qt::Key key : {Qt::Key_F5, Qt::Key_F8, Qt::Key_F6, Qt::Key_F7})
+        QTest::keyClick(memo, key);
+    EXPECT_FALSE(terminal.isVisible());
+    EXPECT_FALSE(window.findChild<QPushButton *>(QStringLiteral("selfTestButton"))->isVisibleTo(&window));
+    QTest::keyClick(memo, Qt::Key_X);
+    EXPECT_TRUE(memo->toPlainText().isEmpty() || !memo->toPlainText().endsWith(QLatin1Char('x')));
+}
+
+TEST_F(MonitorWindowTest, HidingTheChartMovesNoControl)
+{
+    window.show();
+    auto *ac = window.findChild<QLabel *>(QStringLiteral("ac"));
+    auto *restart = window.findChild<QPushButton *>(QStringLiteral("restartButton"));
+    QCoreApplication::processEvents();
+    const QPoint acAt = ac->mapTo(&window, QPoint());
+    const QPoint restartAt = restart->mapTo(&window, QPoint());
+    window.toggleChartClicked();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.findChild<QWidget *>(QStringLiteral("healthChart"))->isVisible());
+    EXPECT_EQ(ac->mapTo(&window, QPoint()), acAt);
+    EXPECT_EQ(restart->mapTo(&window, QPoint()), restartAt);
+}
+
+TEST_F(MonitorWindowTest, ResetReasonsGoToTheResetHistoryWindow)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.core().terminal().resetHistory.isEmpty(); }, 20000));
+    QTest::mouseClick(window.findChild<QLabel *>(QStringLiteral("resetCaption")), Qt::LeftButton);
+    auto *resets = window.findChild<QDialog *>(QStringLiteral("TresetsForm"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return resets->findChild<QPlainTextEdit *>()->toPlainText().contains(
+                                              QStringLiteral("Podłączenie zasilania (0xF0)")); },
+                                5000));
+    EXPECT_TRUE(resets->isVisible());
 }
 
 // The terminal on a host that records what would go to the port.

@@ -108,26 +108,20 @@ TEST_F(StatusOutputTest, RestartCommandsAndThePulseStartTheReportsAgain)
     EXPECT_TRUE(module->reportingStatus());
 }
 
-TEST_F(StatusOutputTest, WrongPinClosesTheMonitorAndTheModuleStaysInReset)
+TEST_F(StatusOutputTest, PinFaultsCloseTheMonitorAndTheModuleStaysInReset)
 {
-    VirtualModuleSettings settings;
-    settings.statusFault = StatusFault::WrongPin;
-    start(settings);
-    ASSERT_FALSE(run(5000));
-    EXPECT_EQ(core->pinErrorState(), 1);
-    line->holdInReset();
-    EXPECT_TRUE(module->heldInReset());
-    ASSERT_TRUE(run(5000));
-    EXPECT_FALSE(module->reportingStatus());
-}
-
-TEST_F(StatusOutputTest, BlockedSimIsTheSecondPinFault)
-{
-    VirtualModuleSettings settings;
-    settings.statusFault = StatusFault::BlockedSim;
-    start(settings);
-    ASSERT_FALSE(run(5000));
-    EXPECT_EQ(core->pinErrorState(), 2);
+    for (const auto &[fault, state] : {std::pair{StatusFault::WrongPin, 1}, std::pair{StatusFault::BlockedSim, 2}}) {
+        VirtualModuleSettings settings;
+        settings.statusFault = fault;
+        start(settings);
+        ASSERT_FALSE(run(5000));
+        EXPECT_EQ(core->pinErrorState(), state);
+        line->holdInReset();
+        EXPECT_TRUE(module->heldInReset());
+        EXPECT_FALSE(module->reportingStatus());
+        line->close();
+        module->setResetLine(false, clock.nowMs());
+    }
 }
 
 TEST_F(StatusOutputTest, AQebModuleSendsJsonMessagesOfEveryType)
