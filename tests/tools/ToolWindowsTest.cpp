@@ -84,6 +84,26 @@ TEST(LineCaptureWindowTest, CapturesTheTestFirmwareAndSavesEveryByteAsEightSampl
     EXPECT_EQ(window.capture().count(), 0);
 }
 
+TEST(LineCaptureWindowTest, RtsIsOnExactlyWhenTheResetIsReversed)
+{
+    LineTestFirmware firmware;
+    Boxes boxes;
+    LineCaptureWindow window;
+    window.setNotices(boxes.error(), boxes.info());
+    window.stream().setClockFactory(manualClock());
+    // Reversed: RTS on, which the virtual module takes as reset held, so it stays silent.
+    ASSERT_TRUE(window.begin(QStringLiteral("sim"), true));
+    ASSERT_TRUE(QTest::qWaitFor([] { return inProcessModule()->heldInReset(); }, 10000));
+    window.reject();
+    EXPECT_EQ(window.capture().count(), 0);
+    // Not reversed: RTS off, the module runs and streams.
+    ASSERT_TRUE(window.begin(QStringLiteral("sim"), false));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.capture().count() > 0; }, 10000));
+    EXPECT_FALSE(inProcessModule()->heldInReset());
+    window.reject();
+    EXPECT_TRUE(boxes.errors.isEmpty());
+}
+
 TEST(LineCaptureWindowTest, PortThatDoesNotOpenShowsTheOpenError)
 {
     Boxes boxes;
