@@ -441,6 +441,7 @@ void MainWindow::applyFamily(int family)
         pages_->setTabText(pages_->indexOf(page(QLatin1String(info.ownPage))), QString::fromUtf16(info.caption));
     pages_->setCurrentWidget(page(visible.front()));
     showPage(pages_->currentIndex());
+    Q_EMIT familyApplied(info.family);
 }
 
 void MainWindow::showPage(int index)

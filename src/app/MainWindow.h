@@ -169,6 +169,10 @@ public:
 
     QMenu *createPopupMenu() override;
 
+Q_SIGNALS:
+    // The family the user works with, once it is applied.
+    void familyApplied(int family);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

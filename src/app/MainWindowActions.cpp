@@ -135,7 +135,8 @@ void MainWindow::saveFileClicked()
     if (path.isEmpty())
         return;
     if (prompts_.fileExists(path) && !prompts_.ask(this, utf8(kAskOverwrite))) {
-        prompts_.notify(this, FileNotice{FileNotice::Kind::Error, utf8(kSaveCancelled)});
+        // The user's own choice, not a failure.
+        prompts_.notify(this, FileNotice{FileNotice::Kind::Information, utf8(kSaveCancelled)});
         return;
     }
     lastDirectory_ = QFileInfo(path).absolutePath();

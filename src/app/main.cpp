@@ -14,6 +14,7 @@
 #include "phones/PhoneBaseWindow.h"
 #include "phones/PhoneImportWindow.h"
 #include "tools/ObjectLookupWindow.h"
+#include "tools/HelpText.h"
 #include "tools/HelpWindow.h"
 #include "tools/LabelPrinterWindow.h"
 #include "tools/LineCaptureWindow.h"
@@ -57,6 +58,9 @@ int main(int argc, char *argv[])
 
     // The windows are created once, in this order, and live until the program ends.
     MainWindow form1(options);
+    // The virtual module plays a module of the family chosen, already programmed.
+    QObject::connect(&form1, &MainWindow::familyApplied,
+                     [](int family) { useSampleConfigurationOf(editorFamilyFromInt(family)); });
     PhoneBaseWindow phoneBaseWindow(&form1);
     form1.setPhoneBaseWindow(&phoneBaseWindow);
     SettingsWindow settingsWindow(form1.settingsFile(), &form1);
@@ -86,6 +90,10 @@ int main(int argc, char *argv[])
     form1.setModuleTerminalWindow(&formTerm);
     LabelPrinterWindow labelPrinter(&form1);
     form1.setLabelPrinterWindow(&labelPrinter);
+    firmwareWindow.setHelp([&formHelp] {
+        formHelp.prepare(kFirmwareFilesHelpTopic);
+        formHelp.exec();
+    });
     ControlNumbersWindow controlNumbersWindow(&form1);
     form1.setControlNumbersWindow(&controlNumbersWindow);
     FamilyDialog formSelect(form1.windowTitle(), &form1);

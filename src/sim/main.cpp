@@ -41,6 +41,7 @@ void printUsage(std::FILE *to)
                "  --state-dir KATALOG   pamięci modułu w plikach tego katalogu, między uruchomieniami\n"
                "  --byte-stream         moduł starszy: lista ze średnikami i transmisja bajtowa\n"
                "  --platform KOD        kod platformy, jak go podaje bootloader (domyślnie 1200)\n"
+               "  --family N            konfiguracja przykładowa rodziny 1..4 (domyślnie 1)\n"
                "  --password HASŁO      moduł z hasłem\n"
                "  --baud SZYBKOŚĆ       odpowiedzi w tempie łącza o tej szybkości\n"
                "  --refuse-page P N     strona (blok) P odrzucana N razy\n"
@@ -114,6 +115,7 @@ int main(int argc, char *argv[])
     kavdex::LoaderSettings loader;
     kavdex::TransferSwitches switches;
     std::optional<int> answerDelayMs;
+    kavdex::EditorFamily family = kavdex::EditorFamily::Varno;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--help") || args[i] == QLatin1String("-h")) {
             printUsage(stdout);
@@ -169,6 +171,10 @@ int main(int argc, char *argv[])
             loader.identity.platformCode = *first;
             continue;
         }
+        if (first && option == QLatin1String("--family") && kavdex::editorFamilyFromInt(*first) != kavdex::EditorFamily::None) {
+            family = kavdex::editorFamilyFromInt(*first);
+            continue;
+        }
         if (first && option == QLatin1String("--baud") && *first >= 0) {
             switches.baud = *first;
             continue;
@@ -211,14 +217,14 @@ int main(int argc, char *argv[])
     module.setLoaderSettings(loader);
     module.setTransferSwitches(switches);
     QString error;
-    if (!stateDir.isEmpty()) {
-        kavdex::ModuleMemories memories = module.memories();
-        if (!memories.load(stateDir, &error)) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            return 1;
-        }
-        module.setMemories(memories);
+    // Memories kept in the state directory win over the family's sample.
+    kavdex::ModuleMemories memories = module.memories();
+    memories.useSampleConfiguration(family);
+    if (!stateDir.isEmpty() && !memories.load(stateDir, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
     }
+    module.setMemories(memories);
     kavdex::SteadyClock clock;
     kavdex::PtyServer server(module, clock);
     if (!server.open(&error)) {
