@@ -11,7 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace kavdex;
 
@@ -194,20 +200,58 @@ TEST_F(ServerUploadTest, RefusedConnectionReportsTheFailureStopsSendingAndKeepsT
     EXPECT_EQ(upload->collected(), QStringLiteral("10:00:00 kept\r\n"));
 }
 
+// A loopback listener whose queue of unaccepted connections is full: the kernel drops
+// further connection requests, so a client's connection never arrives.
+class FullListener {
+public:
+    FullListener()
+    {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr *>(&address), length) != 0 || ::listen(fd_, 0) != 0
+            || ::getsockname(fd_, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+        // Fill the queue: these connections are never accepted.
+        for (auto &filler : fillers_) {
+            filler.connectToHost(QHostAddress::LocalHost, port_);
+            filler.waitForConnected(1000);
+        }
+    }
+    ~FullListener()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FullListener(const FullListener &) = delete;
+    FullListener &operator=(const FullListener &) = delete;
+
+    [[nodiscard]] quint16 port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    quint16 port_ = 0;
+    std::array<QTcpSocket, 1> fillers_;
+};
+
 TEST_F(ServerUploadTest, ConnectionThatNeverComesIsGivenUpAfterItsLimit)
 {
-    // An address reserved for documentation: its packets go nowhere (or the network says at
-    // once that it cannot reach it); either way no connection arrives. No name lookup runs.
-    ServerUpload upload(clock_, UploadServer{QStringLiteral("192.0.2.1"), 80});
+    const FullListener listener;
+    ASSERT_NE(listener.port(), 0);
+    ServerUpload upload(clock_, UploadServer{QStringLiteral("127.0.0.1"), listener.port()});
     upload.monitorShown();
     QSignalSpy failures(&upload, &ServerUpload::failed);
     ASSERT_TRUE(upload.start(QStringLiteral("600700800")));
     clock_.advanceMs(kUploadFirstTickMs);
     upload.poll();
-    if (upload.posting()) {
-        clock_.advanceMs(kUploadConnectLimitMs);
-        upload.poll();
-    }
+    ASSERT_TRUE(upload.posting());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(failures.isEmpty());
+    clock_.advanceMs(kUploadConnectLimitMs);
+    upload.poll();
     EXPECT_FALSE(upload.posting());
     EXPECT_EQ(failures.size(), 1);
     EXPECT_FALSE(upload.sending());
