@@ -196,7 +196,7 @@ void CommSession::restartIntoFirmware()
     link_.buttonResetClick();
     link_.waitFor(kStx, kDefaultWaitTicks);
     context_.info(QStringLiteral("INFO"), QStringLiteral("STX received (booloader)"));
-    link_.ComWriteStr(">");
+    link_.ComWriteStr(QByteArrayView(&kLeaveLoader, 1));
     if (link_.waitFor(kEtx, kDefaultWaitTicks)) {
         for (int i = 0; i < 3; ++i)
             (void)link_.readCom();

@@ -34,7 +34,7 @@ QString loaderVersionText(const DeviceVersion &version)
 {
     QString text = firmwareVersionText(version);
     if (isKnown(version) && version.major > 9)
-        text += QStringLiteral(" [") + QChar(version.major + 55) + QLatin1Char(']');
+        text += QStringLiteral(" [") + QChar(version.major + kVersionLetterOffset) + QLatin1Char(']');
     return text;
 }
 

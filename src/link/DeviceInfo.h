@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/Ptl1Protocol.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -27,8 +29,8 @@ struct DeviceInfo {
     char passwordSet = '?';
 };
 
-inline constexpr char kFlagYes = 'V';
-inline constexpr char kFlagNo = 'I';
+// A loader version's major above 9 is also written as a letter: 'A' stands for 10.
+inline constexpr int kVersionLetterOffset = 55;
 
 // "10.02 f07"; the loader version adds " [A]" for a major above 9. "?" while unknown.
 [[nodiscard]] QString firmwareVersionText(const DeviceVersion &version);

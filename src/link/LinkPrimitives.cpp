@@ -14,7 +14,6 @@ namespace {
 
 // Pauses inside the reset pulse.
 constexpr int kResetStepMs = 10;
-constexpr char kResetCommand[] = "Z\r";
 
 }  // namespace
 

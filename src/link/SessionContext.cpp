@@ -21,7 +21,7 @@ void SessionContext::decodeReceived(bool forceLetterHex)
 {
     // Whatever came before the answer's start mark (a stray byte after a reset) is not part of it.
     const QByteArray &received = link.received();
-    const qsizetype start = received.lastIndexOf('<');
+    const qsizetype start = received.lastIndexOf(kFrameStart);
     decoder.decode(QByteArrayView(received).sliced(start < 0 ? 0 : start), forceLetterHex);
 }
 

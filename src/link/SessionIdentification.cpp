@@ -28,7 +28,7 @@ bool CommSession::identify()
 {
     clock_.sleepMs(kBeforeAskingMs);
     link_.purge();
-    link_.ComWriteStr("R");
+    link_.ComWriteStr(QByteArrayView(&kAskIdentification, 1));
     clock_.sleepMs(kAnswerTimeMs);
     QByteArray &text = context_.identification;
     QByteArray byte;
@@ -52,7 +52,7 @@ bool CommSession::identify()
     switch (text.at(1)) {
     case kLoaderFramed: {
         QByteArray framed = text;
-        framed.replace('<', QByteArray()).replace('>', QByteArray());
+        framed.replace(kFrameStart, QByteArray()).replace(kFrameEnd, QByteArray());
         context_.decoder.decode(framed, true);
         if (context_.decoder.state().error != Ptl1Error::None) {
             context_.log.addLine(QStringLiteral("Błąd otrzymanych danych : ")
@@ -102,7 +102,7 @@ void CommSession::leaveLoader()
 {
     DeviceInfo &device = context_.device;
     link_.clearReceived();
-    link_.ComWriteStr(">");
+    link_.ComWriteStr(QByteArrayView(&kLeaveLoader, 1));
     device.firmwareProtocol = '!';
     attemptsLeft_ = 0;
     if (!link_.waitFor(kEtx, kDefaultWaitTicks)) {
@@ -119,7 +119,7 @@ void CommSession::leaveLoader()
         stopSession();
         return;
     }
-    if (b1 == '<' || b2 == '1') {
+    if (b1 == kFrameStart || b2 == kLoaderFramed) {
         device.firmwareProtocol = kLoaderFramed;
     } else {
         device.firmwareProtocol = kLoaderSemicolonList;

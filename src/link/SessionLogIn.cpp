@@ -2,14 +2,12 @@
 
 #include "base/TickClock.h"
 #include "link/LinkPrimitives.h"
-#include "link/Ptl1Status.h"
+#include "link/Ptl1Protocol.h"
 #include "link/SessionContext.h"
 
 namespace kavdex {
 namespace {
 
-constexpr quint8 kLogInCommand = 0x03;
-constexpr quint8 kLogInParameter = 0x01;
 constexpr quint8 kLogInToken = 0;
 constexpr int kAfterEmptyFrameMs = 50;
 
@@ -24,12 +22,12 @@ OperationResult logIn(SessionContext &context)
 {
     LinkPrimitives &link = context.link;
     // An empty frame first, so that the module drops whatever it had begun to receive.
-    link.ComWriteStr("<>");
+    link.ComWriteStr(kEmptyFrame);
     link.clock().sleepMs(kAfterEmptyFrameMs);
-    context.sendRequest(Ptl1Frame::request(kPtl1LetterHex, kPtl1TypeRequest, kLogInToken, kLogInCommand,
-                                           kLogInParameter, 0, kDevicePasswordSize, context.password));
+    context.sendRequest(Ptl1Frame::request(kPtl1LetterHex, kPtl1TypeRequest, kLogInToken, kPtl1LogIn,
+                                           kPtl1LogInParameter, 0, kDevicePasswordSize, context.password));
     link.clearReceived();
-    if (!link.waitFor(static_cast<quint8>('>'), kDefaultWaitTicks)) {
+    if (!link.waitFor(kFrameEnd, kDefaultWaitTicks)) {
         context.error(QStringLiteral("Brak potwierdzenia logowania do urządzenia"));
         return OperationResult::Failed;
     }
@@ -39,7 +37,7 @@ OperationResult logIn(SessionContext &context)
         return OperationResult::Done;
     }
     if (context.decoder.state().error == Ptl1Error::None
-        && context.decoder.state().status == kPtl1StatusWrongPassword) {
+        && context.decoder.state().status == statusByte(Ptl1Status::WrongPassword)) {
         context.error(QStringLiteral("Złe hasło"));
         return goesOnWithWrongPassword(context.action) ? OperationResult::Done : OperationResult::Failed;
     }

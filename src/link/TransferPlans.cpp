@@ -1,5 +1,7 @@
 #include "link/TransferPlans.h"
 
+#include "link/ByteStreamProtocol.h"
+
 #include <array>
 
 namespace kavdex {
@@ -10,12 +12,6 @@ struct PlanRow {
     bool qeb;  // rows of the event buffer differ by family; the others ignore this column
     TransferPlan plan;
 };
-
-constexpr quint8 kStreamWriteConfig = 'U';
-constexpr quint8 kStreamReadMemory = 0x0F;
-constexpr quint8 kStreamReadEvents = 'f';
-constexpr quint8 kStreamReadPhones = 'w';
-constexpr quint8 kStreamWritePhones = 0x88;
 
 using enum LinkAction;
 using enum TransferBuffer;

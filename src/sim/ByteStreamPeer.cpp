@@ -1,10 +1,7 @@
 #include "sim/ByteStreamPeer.h"
 
-#include "link/ByteStreamTransfer.h"
+#include "link/ByteStreamProtocol.h"
 #include "link/CounterTransfer.h"
-#include "link/FirmwareUpload.h"
-#include "link/PasswordClearing.h"
-#include "link/TransferPlans.h"
 #include "sim/ModuleMemories.h"
 #include "sim/TransferSwitches.h"
 
@@ -14,11 +11,6 @@
 namespace kavdex {
 namespace {
 
-constexpr char kAck = 0x06;
-constexpr char kPasswordRefused = 0x00;
-constexpr char kFirmwareDigitBase = 0x30;
-constexpr char kFirmwareEndMark = 'E';
-
 // Where each byte-stream command reads or writes in the linear memory.
 struct StreamCommand {
     quint8 command;
@@ -27,11 +19,11 @@ struct StreamCommand {
 };
 
 constexpr std::array<StreamCommand, 5> kCommands{{
-    {'U', ModuleMemories::kConfigOffset, ModuleMemories::kConfigSize},
-    {0x0F, ModuleMemories::kConfigOffset, 0},
-    {'f', ModuleMemories::kEventRingOffset, 0},
-    {'w', ModuleMemories::kPhoneBaseOffset, 0},
-    {0x88, ModuleMemories::kPhoneBaseOffset, ModuleMemories::kPhoneBaseSize},
+    {kStreamWriteConfig, ModuleMemories::kConfigOffset, ModuleMemories::kConfigSize},
+    {kStreamReadMemory, ModuleMemories::kConfigOffset, 0},
+    {kStreamReadEvents, ModuleMemories::kEventRingOffset, 0},
+    {kStreamReadPhones, ModuleMemories::kPhoneBaseOffset, 0},
+    {kStreamWritePhones, ModuleMemories::kPhoneBaseOffset, ModuleMemories::kPhoneBaseSize},
 }};
 
 std::optional<StreamCommand> findCommand(quint8 command)
@@ -87,7 +79,7 @@ QByteArray ByteStreamPeer::loaderByte(char byte)
         }
         return {};
     }
-    if (byte == kFirmwareEndMark) {
+    if (byte == kFirmwareStreamEndMark) {
         if (++endMarks_ == 2) {
             memories_.firmware = staged_;
             memories_.firmwareInstalled = position_ > 0;
@@ -95,7 +87,7 @@ QByteArray ByteStreamPeer::loaderByte(char byte)
         }
         return {};
     }
-    const int digit = static_cast<quint8>(byte) - kFirmwareDigitBase;
+    const int digit = static_cast<quint8>(byte) - kFirmwareStreamDigitBase;
     if (digit < 0 || digit > 0x0F)
         return {};
     if (highDigit_ < 0) {
@@ -122,7 +114,7 @@ QByteArray ByteStreamPeer::firmwareByte(char byte)
     if (state_ == State::Idle) {
         if (value == kByteStreamClearPassword) {
             memories_.clearPasswordAndData();
-            return QByteArray(1, kAck);
+            return QByteArray(1, static_cast<char>(kAck));
         }
         if (findCommand(value)) {
             command_ = value;
@@ -137,7 +129,7 @@ QByteArray ByteStreamPeer::firmwareByte(char byte)
     const bool accepted = (!memories_.passwordSet || collected_ == memories_.password) && !switches_.wrongPassword;
     if (!accepted) {
         state_ = State::Idle;
-        return QByteArray(1, kPasswordRefused);
+        return QByteArray(1, static_cast<char>(kByteStreamPasswordRefused));
     }
     state_ = State::Data;
     position_ = 0;
@@ -153,7 +145,7 @@ QByteArray ByteStreamPeer::dataByte(char byte)
     if (command.writeLimit > 0) {
         if (position_ <= command.writeLimit)
             memories_.external[at] = byte;
-        if (command.command == 'U' && position_ == command.writeLimit)
+        if (command.command == kStreamWriteConfig && position_ == command.writeLimit)
             memories_.configured = true;
     } else {
         answer = at < memories_.external.size() ? memories_.external.at(at) : static_cast<char>(0xFF);
@@ -180,12 +172,12 @@ QByteArray ByteStreamPeer::serviceByte(char byte)
             memories_.counters[k] = counter;
         }
         state_ = State::Service;
-        return QByteArray(1, kAck);
+        return QByteArray(1, static_cast<char>(kAck));
     }
     if (static_cast<quint8>(byte) == kCounterReadCommand) {
-        QByteArray answer(1, kAck);
+        QByteArray answer(1, static_cast<char>(kAck));
         answer.append(counterBytes(memories_.counters));
-        answer.append(kAck);
+        answer.append(static_cast<char>(kAck));
         return answer;
     }
     if (static_cast<quint8>(byte) == kCounterWriteCommand) {

@@ -82,9 +82,9 @@ bool apply(const QString &name, const QString &value, LoaderSettings &settings)
         ok = ok && index >= 0 && index <= 255;
         identity.eventWriteIndex = static_cast<quint8>(index);
     } else if (name == QLatin1String("--no-firmware")) {
-        identity.firmwarePresent = 'I';
+        identity.firmwarePresent = kFlagNo;
     } else if (name == QLatin1String("--no-configuration")) {
-        identity.configurationPresent = 'I';
+        identity.configurationPresent = kFlagNo;
     } else if (name == QLatin1String("--no-stx")) {
         faults.noStx = true;
     } else if (name == QLatin1String("--silent-after-ask")) {

@@ -125,12 +125,12 @@ int main(int argc, char *argv[])
         }
         if (args[i] == QLatin1String("--byte-stream")) {
             loader.identity.dialect = kavdex::LoaderDialect::SemicolonList;
-            loader.identity.firmwareProtocol = 'Z';
+            loader.identity.firmwareProtocol = kavdex::kLoaderSemicolonList;
             continue;
         }
         if (args[i] == QLatin1String("--password") && i + 1 < args.size()) {
             loader.identity.password = args[++i].toLatin1();
-            loader.identity.passwordSet = 'V';
+            loader.identity.passwordSet = kavdex::kFlagYes;
             continue;
         }
         if (args[i] == QLatin1String("--wrong-password")) {
