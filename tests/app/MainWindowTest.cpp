@@ -1,4 +1,4 @@
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,11 +29,11 @@ protected:
         return options;
     }
 
-    static QString panel(const TForm1 &form, int i)
+    static QString panel(const MainWindow &form, int i)
     {
         return form.findChild<QLabel *>(QStringLiteral("StatusPanel%1").arg(i))->text();
     }
-    static QString button(const TForm1 &form, const char *name)
+    static QString button(const MainWindow &form, const char *name)
     {
         return form.findChild<QToolButton *>(QLatin1String(name))->text();
     }
@@ -45,7 +45,7 @@ protected:
 
 TEST_F(MainFormTest, WithoutThePortKeyTheLogStartsWithStartAndCom1)
 {
-    TForm1 form(optionsWithSettings("[SETTINGS]\r\nother=1\r\n"));
+    MainWindow form(optionsWithSettings("[SETTINGS]\r\nother=1\r\n"));
     const QStringList lines =
         form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText().split(u'\n');
     ASSERT_GE(lines.size(), 2);
@@ -60,7 +60,7 @@ TEST_F(MainFormTest, WithoutThePortKeyTheLogStartsWithStartAndCom1)
 
 TEST_F(MainFormTest, PortFromTheSettingsFileAndTheReverseResetMark)
 {
-    TForm1 form(optionsWithSettings("[settings]\r\nPORT=/dev/ttyUSB1\r\n"));
+    MainWindow form(optionsWithSettings("[settings]\r\nPORT=/dev/ttyUSB1\r\n"));
     EXPECT_EQ(form.comPortName(), QStringLiteral("/dev/ttyUSB1"));
     form.setReverseReset(true);
     EXPECT_EQ(panel(form, 1), QStringLiteral("Port: /dev/ttyUSB1 @115200 bps/R"));
@@ -68,7 +68,7 @@ TEST_F(MainFormTest, PortFromTheSettingsFileAndTheReverseResetMark)
 
 TEST_F(MainFormTest, DoubleClickClearsTheServiceLog)
 {
-    TForm1 form(optionsWithSettings({}));
+    MainWindow form(optionsWithSettings({}));
     auto *memo = form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
     ASSERT_FALSE(memo->toPlainText().isEmpty());
     QTest::mouseDClick(memo->viewport(), Qt::LeftButton);
@@ -77,7 +77,7 @@ TEST_F(MainFormTest, DoubleClickClearsTheServiceLog)
 
 TEST_F(MainFormTest, EachFamilyShowsOnlyItsPages)
 {
-    TForm1 form(optionsWithSettings({}));
+    MainWindow form(optionsWithSettings({}));
     form.applyFamily(3);
     EXPECT_TRUE(form.isPageTabVisible(QStringLiteral("TabDarso")));
     EXPECT_EQ(form.pageCaption(QStringLiteral("TabDarso")), QStringLiteral("DARSO"));
@@ -100,19 +100,19 @@ TEST_F(MainFormTest, EachFamilyShowsOnlyItsPages)
 
 TEST_F(MainFormTest, CaptionsComeFromTheLanguageTableAndToggleBack)
 {
-    TForm1 form(optionsWithSettings({}));
+    MainWindow form(optionsWithSettings({}));
     EXPECT_EQ(button(form, "newConfig"), QStringLiteral("Nowy"));
     EXPECT_EQ(form.pageCaption(QStringLiteral("TabBaza")), QStringLiteral("WEJŚCIA + SMS/CLIP (BAZA)"));
     EXPECT_EQ(button(form, "langButton"), QStringLiteral("English"));
     EXPECT_FALSE(form.findChild<QToolButton *>(QStringLiteral("langButton"))->isVisibleTo(&form));
 
-    form.langButtonClick();
+    form.switchLanguageClicked();
     EXPECT_EQ(button(form, "newConfig"), QStringLiteral("New"));
     EXPECT_EQ(button(form, "clearPassButton"), QStringLiteral("Clear pass"));
     EXPECT_EQ(form.pageCaption(QStringLiteral("TabCentralka")), QStringLiteral("ALARMS/OUTPUTS"));
     EXPECT_EQ(button(form, "langButton"), QStringLiteral("Polski"));
 
-    form.langButtonClick();
+    form.switchLanguageClicked();
     EXPECT_EQ(button(form, "newConfig"), QStringLiteral("Nowy"));
     EXPECT_EQ(form.pageCaption(QStringLiteral("TabBaza")), QStringLiteral("WEJŚCIA + SMS/CLIP (BAZA)"));
     EXPECT_EQ(button(form, "langButton"), QStringLiteral("English"));
