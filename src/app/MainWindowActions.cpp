@@ -4,6 +4,7 @@
 #include "base/MessageBoxes.h"
 #include "link/CountersWindow.h"
 #include "link/FirmwareWindow.h"
+#include "link/LinkActionTable.h"
 #include "link/MakerWebAddress.h"
 #include "link/CommunicationWindow.h"
 #include "monitor/HistoryExport.h"
@@ -150,7 +151,7 @@ void MainWindow::readClicked()
 {
     document_.buildImage();
     document_.takeTempCopy();
-    if (!runLink(LinkAction::ReadConfiguration, kConfigTransferLength))
+    if (!runLink(LinkAction::ReadConfiguration, linkActionBlockSize(LinkAction::ReadConfiguration, qebMode_)))
         return;
     document_.showImage();
     document_.takeSnapshot();
@@ -159,14 +160,14 @@ void MainWindow::readClicked()
 void MainWindow::writeClicked()
 {
     document_.buildImage();
-    runLink(LinkAction::WriteConfiguration, kConfigTransferLength);
+    runLink(LinkAction::WriteConfiguration, linkActionBlockSize(LinkAction::WriteConfiguration, qebMode_));
 }
 
 void MainWindow::clearPasswordClicked()
 {
     if (!prompts_.ask(this, utf8(kAskClearPassword)))
         return;
-    runLink(LinkAction::ClearPassword, kConfigTransferLength);
+    runLink(LinkAction::ClearPassword, linkActionBlockSize(LinkAction::ClearPassword, qebMode_));
 }
 
 void MainWindow::setHistoryWindow(HistoryWindow *history)
@@ -195,7 +196,7 @@ void MainWindow::readCountersClicked()
 {
     if (!countersWindow_ || !commWindow_)
         return;
-    prepareComm(kConfigTransferLength);
+    prepareComm(linkActionBlockSize(LinkAction::ReadCounters, qebMode_));
     countersWindow_->readAndShow();
 }
 
@@ -203,7 +204,7 @@ void MainWindow::firmwareClicked()
 {
     if (!firmwareWindow_ || !commWindow_)
         return;
-    prepareComm(kConfigTransferLength);
+    prepareComm(linkActionBlockSize(LinkAction::UploadFirmware, qebMode_));
     firmwareWindow_->exec();
 }
 

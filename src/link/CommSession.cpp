@@ -3,10 +3,11 @@
 #include "base/Cp1250.h"
 #include "base/TickClock.h"
 #include "link/Identification.h"
-#include "link/LinkOperations.h"
+#include "link/LinkActionTable.h"
 #include "link/MakerWebAddress.h"
 #include "link/PlatformCode.h"
 #include "link/Port.h"
+#include "link/PortError.h"
 #include "link/SessionLogIn.h"
 #include "link/SessionView.h"
 
@@ -22,23 +23,6 @@ constexpr std::array<const char *, 5> kNoStxLines{
     "3. Jeśli korzystasz z przejściówki USB<->RS232 wyjmij i podłącz ją ponownie.",
     "4. Sprawdź (jeśli to możliwe) kabel programujący (czy wtyczka RJ-45 kontaktuje).",
 };
-
-bool isFirmwareUpload(LinkAction action)
-{
-    return action == LinkAction::UploadFirmwareAsk || action == LinkAction::UploadFirmware;
-}
-
-bool needsPassword(LinkAction action)
-{
-    return action == LinkAction::WriteConfiguration || action == LinkAction::ReadConfiguration
-           || action == LinkAction::ReadEventBuffer;
-}
-
-bool needsConfiguration(LinkAction action)
-{
-    return action == LinkAction::ReadConfiguration || action == LinkAction::ReadEventBuffer
-           || action == LinkAction::ReadPhoneBase;
-}
 
 // Decimal seconds as the time line shows them: "2.35", "12".
 QString secondsText(qint64 ms) { return QString::number(static_cast<double>(ms) / 1000.0, 'g', 15); }
@@ -63,20 +47,36 @@ int CommSession::talkToDevice(LinkAction action)
     context_.action = action;
     attemptsLeft_ = kSessionAttempts;
     attemptsMade_ = 0;
+    unexpected_.reset();
     try {
         while (attemptsLeft_ > 0) {
             --attemptsLeft_;
             ++attemptsMade_;
             runAttempt();
         }
-        finish(startMs);
-        return context_.stop ? 0 : 1;
+    } catch (const PortError &error) {
+        unexpected_ = error.message();
+    } catch (const std::exception &error) {
+        unexpected_ = QString::fromUtf8(error.what());
     } catch (...) {
-        port_.close();
-        context_.log.addLine(QStringLiteral("!!! NIEOCZEKIWANY BŁĄD !!!"));
-        view_.sessionFinished({.result = 0, .completed = false});
+        unexpected_ = QString();
+    }
+    if (unexpected_) {
+        abandon(*unexpected_);
         return 0;
     }
+    finish(startMs);
+    return context_.stop ? 0 : 1;
+}
+
+void CommSession::abandon(const QString &reason)
+{
+    port_.close();
+    context_.log.addLine(QStringLiteral("!!! NIEOCZEKIWANY BŁĄD !!!"));
+    // What happened, for the report from the field; the line above is the one users know.
+    if (!reason.isEmpty())
+        context_.log.addLine(reason);
+    view_.sessionFinished({.result = 0, .completed = false});
 }
 
 void CommSession::runAttempt()
@@ -91,6 +91,8 @@ void CommSession::runAttempt()
     context_.info(QStringLiteral("Port komunikacyjny"),
                   port_.name() + QStringLiteral(" @") + QString::number(kBaudRate) + QStringLiteral(" bps"));
     runSteps();
+    if (unexpected_)
+        return;
     endAttempt();
 }
 
@@ -108,7 +110,8 @@ void CommSession::runSteps()
         return;
     }
 
-    const LinkOperations &operations = linkOperations(context_.action);
+    const LinkActionRow &row = linkActionRow(context_.action);
+    const LinkOperations &operations = row.operations;
     if (operations.stage == OperationStage::InLoader)
         apply(perform(operations.run));
     if (context_.firmwareUploaded || context_.stop)
@@ -116,7 +119,7 @@ void CommSession::runSteps()
 
     if (context_.device.firmwarePresent == kFlagYes) {
         leaveLoader();
-    } else if (!isFirmwareUpload(context_.action)) {
+    } else if (operations.stage != OperationStage::InLoader) {
         context_.error(QStringLiteral("Urządzenie nie ma wgranego firmwaru"));
         context_.error(QStringLiteral("Jedyna dostępna akcja to wgranie firmwaru"));
         context_.error(QStringLiteral("Możesz go pobrać ze strony ") + QString::fromLatin1(kMakerWebAddress));
@@ -131,7 +134,7 @@ void CommSession::runSteps()
     restartIntoFirmware();
     if (context_.stop)
         return;
-    if (needsConfiguration(context_.action) && context_.device.configurationPresent != kFlagYes) {
+    if (row.needsConfiguration && context_.device.configurationPresent != kFlagYes) {
         context_.error(QStringLiteral(
             "Urządzenie nie posiada konfiguracji, aby je odczytywać musi być najpierw zaprogramowane"));
         stopSession();
@@ -174,7 +177,7 @@ bool CommSession::resetIntoLoader()
 
 void CommSession::askPassword()
 {
-    if (context_.device.passwordSet != kFlagYes || !needsPassword(context_.action))
+    if (context_.device.passwordSet != kFlagYes || !linkActionRow(context_.action).asksPassword)
         return;
     context_.info(QStringLiteral("INFO"), QStringLiteral("Wprowadź hasło"));
     QString failure;
@@ -210,7 +213,7 @@ void CommSession::restartIntoFirmware()
 
 void CommSession::runOperation()
 {
-    const LinkOperations &operations = linkOperations(context_.action);
+    const LinkOperations &operations = linkActionRow(context_.action).operations;
     const auto run = [this](LinkOperation operation) { return perform(operation); };
     OperationResult result = OperationResult::Done;
     switch (operations.stage) {

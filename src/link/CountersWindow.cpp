@@ -1,6 +1,7 @@
 #include "link/CountersWindow.h"
 
 #include "link/CommunicationWindow.h"
+#include "link/LinkActionTable.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -8,13 +9,6 @@
 #include <QPushButton>
 
 namespace kavdex {
-namespace {
-
-// As the main window sets it for both counter actions.
-constexpr int kCounterBlockSize = 5120;
-
-}  // namespace
-
 CountersWindow::CountersWindow(CommunicationWindow &comm, QWidget *parent) : QDialog(parent), comm_(comm)
 {
     setObjectName(QStringLiteral("FormCounter"));
@@ -40,7 +34,7 @@ CountersWindow::CountersWindow(CommunicationWindow &comm, QWidget *parent) : QDi
 void CountersWindow::readAndShow()
 {
     TransferJob &job = comm_.job();
-    job.blockSize = kCounterBlockSize;
+    job.blockSize = linkActionBlockSize(LinkAction::ReadCounters, false);
     if (!comm_.DoAction(LinkAction::ReadCounters, 0))
         return;
     showCounters(job.counters);
@@ -65,7 +59,7 @@ void CountersWindow::saveClicked()
 {
     TransferJob &job = comm_.job();
     job.counters = counters();
-    job.blockSize = kCounterBlockSize;
+    job.blockSize = linkActionBlockSize(LinkAction::WriteCounters, false);
     comm_.DoAction(LinkAction::WriteCounters, 0);
     accept();
 }

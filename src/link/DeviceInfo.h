@@ -32,7 +32,10 @@ struct DeviceInfo {
 // A loader version's major above 9 is also written as a letter: 'A' stands for 10.
 inline constexpr int kVersionLetterOffset = 55;
 
-// "10.02 f07"; the loader version adds " [A]" for a major above 9. "?" while unknown.
+// "MM.mm fBB": each number zero-padded to two digits ("10.02 f07"), as it stands.
+[[nodiscard]] QString versionText(const DeviceVersion &version);
+// The same for the module's versions, "?" while unknown; the loader version adds " [A]" for a
+// major above 9.
 [[nodiscard]] QString firmwareVersionText(const DeviceVersion &version);
 [[nodiscard]] QString loaderVersionText(const DeviceVersion &version);
 // "TAK" for 'V', "NIE" for 'I', the character itself otherwise.

@@ -11,17 +11,6 @@
 #include <QVBoxLayout>
 
 namespace kavdex {
-namespace {
-
-QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
-
-QString versionText(const DeviceVersion &version)
-{
-    return twoDigits(version.major) + QLatin1Char('.') + twoDigits(version.minor) + QStringLiteral(" f")
-           + twoDigits(version.build);
-}
-
-}  // namespace
 
 FirmwareWindow::FirmwareWindow(CommunicationWindow &comm, QWidget *parent) : QDialog(parent), comm_(comm)
 {

@@ -7,8 +7,6 @@
 #include "link/Identification.h"
 #include "link/PlatformCode.h"
 
-#include <stdexcept>
-
 namespace kavdex {
 namespace {
 
@@ -69,8 +67,10 @@ bool CommSession::identify()
         attemptsLeft_ = 0;
         const ListIdentification list =
             text.at(1) == kLoaderSlashList ? decodeSlashList(text) : decodeSemicolonList(text);
-        if (list.outcome == ListOutcome::BadLoaderDigit)
-            throw std::runtime_error("slash-list identification without a loader version digit");
+        if (list.outcome == ListOutcome::BadLoaderDigit) {
+            stopUnexpectedly(QStringLiteral("Identyfikacja: pole 1 listy nie zaczyna się cyfrą szesnastkową"));
+            return false;
+        }
         if (list.outcome == ListOutcome::FieldTooLong) {
             context_.error(QStringLiteral("Błędna identyfikacja urządzenia: pole danych dłuższe niż %1 bajtów")
                                .arg(kListFieldCapacity));

@@ -1,6 +1,7 @@
 #include "link/SessionLogIn.h"
 
 #include "base/TickClock.h"
+#include "link/LinkActionTable.h"
 #include "link/LinkPrimitives.h"
 #include "link/Ptl1Protocol.h"
 #include "link/SessionContext.h"
@@ -10,11 +11,6 @@ namespace {
 
 constexpr quint8 kLogInToken = 0;
 constexpr int kAfterEmptyFrameMs = 50;
-
-bool goesOnWithWrongPassword(LinkAction action)
-{
-    return action == LinkAction::ReadInternalMemory || action == LinkAction::ReadExternalMemory;
-}
 
 }  // namespace
 
@@ -39,7 +35,8 @@ OperationResult logIn(SessionContext &context)
     if (context.decoder.state().error == Ptl1Error::None
         && context.decoder.state().status == statusByte(Ptl1Status::WrongPassword)) {
         context.error(QStringLiteral("Złe hasło"));
-        return goesOnWithWrongPassword(context.action) ? OperationResult::Done : OperationResult::Failed;
+        return linkActionRow(context.action).goesOnAfterWrongPassword ? OperationResult::Done
+                                                                       : OperationResult::Failed;
     }
     context.error(QStringLiteral("Problem z transmisją, spróbuj jeszcze raz"));
     return OperationResult::Failed;

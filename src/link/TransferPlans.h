@@ -1,11 +1,8 @@
 #pragma once
 
-#include "link/LinkAction.h"
 #include "link/Ptl1Protocol.h"
 
 #include <QtGlobal>
-
-#include <optional>
 
 namespace kavdex {
 
@@ -36,10 +33,6 @@ struct TransferPlan {
     ByteStreamPlan byteStream;
     TransferBuffer buffer = TransferBuffer::Image;
 };
-
-// The plan of a memory transfer (3, 4, 6, 9, 10, 12, 13); nothing for the other actions.
-// The event buffer's plan depends on the family.
-[[nodiscard]] std::optional<TransferPlan> transferPlan(LinkAction action, bool qebMode);
 
 // The image offsets of the two texts logged after a configuration read.
 inline constexpr int kProgrammingDateOffset = 103;

@@ -19,11 +19,11 @@ struct StreamCommand {
 };
 
 constexpr std::array<StreamCommand, 5> kCommands{{
-    {kStreamWriteConfig, ModuleMemories::kConfigOffset, ModuleMemories::kConfigSize},
-    {kStreamReadMemory, ModuleMemories::kConfigOffset, 0},
-    {kStreamReadEvents, ModuleMemories::kEventRingOffset, 0},
-    {kStreamReadPhones, ModuleMemories::kPhoneBaseOffset, 0},
-    {kStreamWritePhones, ModuleMemories::kPhoneBaseOffset, ModuleMemories::kPhoneBaseSize},
+    {kStreamWriteConfig, kConfigOffset, kConfigSize},
+    {kStreamReadMemory, kConfigOffset, 0},
+    {kStreamReadEvents, kEventRingOffset, 0},
+    {kStreamReadPhones, kPhoneBaseOffset, 0},
+    {kStreamWritePhones, kPhoneBaseOffset, kPhoneBaseSize},
 }};
 
 std::optional<StreamCommand> findCommand(quint8 command)
@@ -71,7 +71,7 @@ QByteArray ByteStreamPeer::loaderByte(char byte)
     if (state_ != State::LoaderUpload) {
         if (byte == kFirmwareStreamStart) {
             state_ = State::LoaderUpload;
-            staged_ = QByteArray(ModuleMemories::kFirmwareSize, '\0');
+            staged_ = QByteArray(kFirmwareMemorySize, '\0');
             position_ = 0;
             highDigit_ = -1;
             endMarks_ = 0;
@@ -163,9 +163,9 @@ QByteArray ByteStreamPeer::serviceByte(char byte)
 {
     if (state_ == State::CounterWrite) {
         collected_.append(byte);
-        if (collected_.size() < ModuleMemories::kCounterCount * kCounterBytes)
+        if (collected_.size() < kCounterCount * kCounterBytes)
             return {};
-        for (int k = 0; k < ModuleMemories::kCounterCount; ++k) {
+        for (int k = 0; k < kCounterCount; ++k) {
             quint32 counter = 0;
             for (int i = 0; i < kCounterBytes; ++i)
                 counter |= static_cast<quint32>(static_cast<quint8>(collected_.at(k * kCounterBytes + i))) << (8 * i);

@@ -82,7 +82,7 @@ std::optional<FramedTransferPeer::Answer> FramedTransferPeer::loaderCommand(cons
     case kPtl1FirmwareEnter:
         // The old firmware is gone from here on, whatever happens to the upload.
         loading_ = true;
-        staged_ = QByteArray(ModuleMemories::kFirmwareSize, '\0');
+        staged_ = QByteArray(kFirmwareMemorySize, '\0');
         blocksReceived_ = 0;
         memories_.firmwareInstalled = false;
         return std::nullopt;
