@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/AppLogging.h"
 #include "app/MainMessages.h"
 #include "base/MessageBoxes.h"
 #include "link/CountersWindow.h"
@@ -94,6 +95,8 @@ void MainWindow::prepareComm(int length)
 
 bool MainWindow::runLink(LinkAction action, int length)
 {
+    qCInfo(lcApp) << "session of action" << static_cast<int>(action) << "with block size" << length << "on"
+                  << comPortName_;
     if (linkRunner_)
         return linkRunner_(action, length);
     if (!commWindow_)

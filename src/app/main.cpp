@@ -1,3 +1,4 @@
+#include "app/AppLogging.h"
 #include "app/MainWindow.h"
 #include "app/ShellTexts.h"
 #include "link/CountersWindow.h"
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
     registerVirtualPort();
     QApplication::setApplicationName(QLatin1String(kApplicationTitle));
     const StartOptions options = parseOptions(app);
+    qCInfo(lcApp) << "start: port" << options.portOverride << "family" << options.family;
 
     // The windows are created once, in this order, and live until the program ends.
     MainWindow form1(options);

@@ -1,5 +1,6 @@
 #include "link/SessionContext.h"
 
+#include "link/LinkLogging.h"
 #include "link/LinkPrimitives.h"
 #include "link/Ptl1Reports.h"
 
@@ -14,6 +15,7 @@ void SessionContext::sendRequest(QByteArrayView frameWithoutCrc)
 {
     if (frameWithoutCrc.size() > 3)
         requestToken = static_cast<quint8>(frameWithoutCrc[3]);
+    qCDebug(lcLink).noquote() << "frame out:" << QByteArray(frameWithoutCrc.data(), frameWithoutCrc.size()).toHex(' ');
     link.ComWriteStr(Ptl1Frame::encode(frameWithoutCrc));
 }
 
@@ -23,6 +25,9 @@ void SessionContext::decodeReceived(bool forceLetterHex)
     const QByteArray &received = link.received();
     const qsizetype start = received.lastIndexOf(kFrameStart);
     decoder.decode(QByteArrayView(received).sliced(start < 0 ? 0 : start), forceLetterHex);
+    const Ptl1DecoderState &state = decoder.state();
+    qCDebug(lcLink).noquote() << "frame in:" << state.dump << "error" << static_cast<int>(state.error) << "status"
+                              << Ptl1StatusName(state.status) << "token" << state.token << "for" << requestToken;
 }
 
 }  // namespace kavdex

@@ -3,6 +3,7 @@
 #include "link/ByteStreamProtocol.h"
 #include "link/CounterTransfer.h"
 #include "sim/ModuleMemories.h"
+#include "sim/SimLogging.h"
 #include "sim/TransferSwitches.h"
 
 #include <array>
@@ -127,6 +128,7 @@ QByteArray ByteStreamPeer::firmwareByte(char byte)
     if (collected_.size() < 4)
         return {};
     const bool accepted = (!memories_.passwordSet || collected_ == memories_.password) && !switches_.wrongPassword;
+    qCDebug(lcSim) << "byte-stream command" << Qt::hex << command_ << "password" << (accepted ? "accepted" : "refused");
     if (!accepted) {
         state_ = State::Idle;
         return QByteArray(1, static_cast<char>(kByteStreamPasswordRefused));

@@ -3,6 +3,7 @@
 #include "link/FirmwareUpload.h"
 #include "link/Ptl1Protocol.h"
 #include "sim/ModuleMemories.h"
+#include "sim/SimLogging.h"
 #include "sim/TransferSwitches.h"
 
 namespace kavdex {
@@ -55,6 +56,10 @@ std::optional<QByteArray> FramedTransferPeer::feed(char byte, bool inLoader)
         answer = Answer{Ptl1Status::FrameCrc, {}};
     else
         answer = inLoader ? loaderCommand(request) : firmwareCommand(request);
+    qCDebug(lcSim).noquote() << (inLoader ? "loader" : "firmware") << "command" << Qt::hex << request.command
+                             << "parameter" << request.parameter << Qt::dec << "page" << pageOf(request)
+                             << "answer"
+                             << (answer ? Ptl1StatusName(statusByte(answer->status)) : QStringLiteral("none"));
     if (!answer)
         return std::nullopt;
     QByteArray reply = Ptl1Frame::request(kPtl1LetterHex, kPtl1TypeRequest, request.token, request.command,

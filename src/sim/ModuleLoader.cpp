@@ -3,6 +3,7 @@
 #include "link/Identification.h"
 #include "link/Ptl1Frame.h"
 #include "link/Ptl1Protocol.h"
+#include "sim/SimLogging.h"
 
 namespace kavdex {
 namespace {
@@ -94,6 +95,7 @@ QByteArray ModuleLoader::identificationText(const ModuleIdentity &identity)
 QByteArray ModuleLoader::restart(const LoaderSettings &settings)
 {
     ++restarts_;
+    qCInfo(lcSim) << "restart" << restarts_ << (settings.faults.noStx ? "without STX" : "");
     state_ = State::Loader;
     frame_.clear();
     inFrame_ = false;
@@ -152,8 +154,10 @@ QByteArray ModuleLoader::identify(const LoaderSettings &settings)
 
 QByteArray ModuleLoader::leaveLoader(const LoaderSettings &settings)
 {
-    if (settings.faults.noEtx)
+    if (settings.faults.noEtx) {
+        qCDebug(lcSim) << "stays in the loader: no ETX";
         return {};
+    }
     QByteArray sent(1, static_cast<char>(kEtx));
     if (settings.faults.restartOnLeave) {
         sent += restart(settings);
