@@ -255,6 +255,7 @@ QWidget *EditorBinding::createWindowButton(const QString &name, const QString &c
     }
     button->setText(caption);
     button->setObjectName(name);
+    button->setToolTip(manyRowButtonHint(name));
     connect(button, &QAbstractButton::clicked, this, [this, name] { buttonClicked(name); });
     named_.insert(name, button);
     return button;

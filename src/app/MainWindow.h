@@ -18,6 +18,7 @@
 #include <optional>
 
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPlainTextEdit;
 class QScrollArea;
@@ -37,7 +38,7 @@ class FamilyDialog;
 class HistoryWindow;
 class CommunicationWindow;
 class FirmwareWindow;
-class TickClock;
+class PortJobRunner;
 class SettingsWindow;
 
 struct StartOptions {
@@ -79,8 +80,8 @@ public:
     void setPrompts(MainPrompts prompts) { prompts_ = std::move(prompts); }
     // Replaces the communication window's session (tests).
     void setLinkRunner(LinkRunner runner) { linkRunner_ = std::move(runner); }
-    // The clock of the reset pulse's waits (tests).
-    void setClock(TickClock *clock) { clock_ = clock; }
+    // The service page's port work (reset pulse, echo) runs here, off the GUI thread.
+    [[nodiscard]] PortJobRunner &portJobs() { return *portJobs_; }
 
     [[nodiscard]] QString comPortName() const { return comPortName_; }
     [[nodiscard]] SettingsFile settingsFile() const;
@@ -145,6 +146,8 @@ public:
     // The directory the dump file goes to (the current directory unless set).
     void setDumpDirectory(const QString &directory) { dumpDirectory_ = directory; }
 
+    QMenu *createPopupMenu() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -177,7 +180,7 @@ private:
     StartOptions options_;
     MainPrompts prompts_;
     LinkRunner linkRunner_;
-    TickClock *clock_ = nullptr;
+    PortJobRunner *portJobs_ = nullptr;
     FamilyDialog *familyDialog_ = nullptr;
     SettingsWindow *settingsWindow_ = nullptr;
     CommunicationWindow *commWindow_ = nullptr;

@@ -1,5 +1,6 @@
 #include "app/AppLogging.h"
 #include "app/MainWindow.h"
+#include "app/QtTranslations.h"
 #include "app/ShellTexts.h"
 #include "link/CountersWindow.h"
 #include "link/FirmwareWindow.h"
@@ -42,6 +43,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     registerVirtualPort();
+    installPolishQtTexts(app);
     QApplication::setApplicationName(QLatin1String(kApplicationTitle));
     const StartOptions options = parseOptions(app);
     qCInfo(lcApp) << "start: port" << options.portOverride << "family" << options.family;

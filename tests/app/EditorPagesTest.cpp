@@ -178,3 +178,23 @@ TEST_F(EditorPagesTest, ScheduleRowsSwitchModeAndKeepTheirMasks)
     QTest::keyClicks(start, QStringLiteral("0830"));
     EXPECT_EQ(form.model().text(id(form, "SchTime1_4")), QStringLiteral("08:30"));
 }
+
+TEST_F(EditorPagesTest, ButtonsThatChangeManyRowsSayItInTheirHint)
+{
+    MainWindow form(options_);
+    const struct {
+        const char *button;
+        const char *hint;
+    } cases[] = {
+        {"setNC", "Zmien wszystkie"},
+        {"setAlarm", "Zmien wszystkie"},
+        {"Image9", "Przelacz wszystkie"},
+        {"Image14", "Przelacz wszystkie"},
+        {"clearAlarmPhone", "Wyczyść wszystkie telefony alarmu"},
+    };
+    for (const auto &entry : cases) {
+        QWidget *button = form.editorWidget(QLatin1String(entry.button));
+        ASSERT_NE(button, nullptr) << entry.button;
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(entry.hint)) << entry.button;
+    }
+}

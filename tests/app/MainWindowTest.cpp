@@ -15,7 +15,7 @@ using namespace kavdex;
 
 namespace {
 
-class MainFormTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
 protected:
     StartOptions optionsWithSettings(const QByteArray &iniBytes)
     {
@@ -43,7 +43,7 @@ protected:
 
 }  // namespace
 
-TEST_F(MainFormTest, WithoutThePortKeyTheLogStartsWithStartAndCom1)
+TEST_F(MainWindowTest, WithoutThePortKeyTheLogStartsWithStartAndCom1)
 {
     MainWindow form(optionsWithSettings("[SETTINGS]\r\nother=1\r\n"));
     const QStringList lines =
@@ -58,7 +58,7 @@ TEST_F(MainFormTest, WithoutThePortKeyTheLogStartsWithStartAndCom1)
     EXPECT_TRUE(form.windowTitle().endsWith(QDir::separator() + QStringLiteral("new.orv ]")));
 }
 
-TEST_F(MainFormTest, PortFromTheSettingsFileAndTheReverseResetMark)
+TEST_F(MainWindowTest, PortFromTheSettingsFileAndTheReverseResetMark)
 {
     MainWindow form(optionsWithSettings("[settings]\r\nPORT=/dev/ttyUSB1\r\n"));
     EXPECT_EQ(form.comPortName(), QStringLiteral("/dev/ttyUSB1"));
@@ -66,7 +66,7 @@ TEST_F(MainFormTest, PortFromTheSettingsFileAndTheReverseResetMark)
     EXPECT_EQ(panel(form, 1), QStringLiteral("Port: /dev/ttyUSB1 @115200 bps/R"));
 }
 
-TEST_F(MainFormTest, DoubleClickClearsTheServiceLog)
+TEST_F(MainWindowTest, DoubleClickClearsTheServiceLog)
 {
     MainWindow form(optionsWithSettings({}));
     auto *memo = form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
@@ -75,7 +75,7 @@ TEST_F(MainFormTest, DoubleClickClearsTheServiceLog)
     EXPECT_TRUE(memo->toPlainText().isEmpty());
 }
 
-TEST_F(MainFormTest, EachFamilyShowsOnlyItsPages)
+TEST_F(MainWindowTest, EachFamilyShowsOnlyItsPages)
 {
     MainWindow form(optionsWithSettings({}));
     form.applyFamily(3);
@@ -98,7 +98,7 @@ TEST_F(MainFormTest, EachFamilyShowsOnlyItsPages)
     EXPECT_EQ(form.editorFamily(), 1);
 }
 
-TEST_F(MainFormTest, CaptionsComeFromTheLanguageTableAndToggleBack)
+TEST_F(MainWindowTest, CaptionsComeFromTheLanguageTableAndToggleBack)
 {
     MainWindow form(optionsWithSettings({}));
     EXPECT_EQ(button(form, "newConfig"), QStringLiteral("Nowy"));

@@ -5,6 +5,7 @@
 #include "monitor/HistoryPrinter.h"
 #include "sim/SampleEvents.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -22,7 +23,7 @@ using namespace kavdex;
 
 namespace {
 
-class HistoryFormTest : public ::testing::Test {
+class HistoryWindowTest : public ::testing::Test {
 protected:
     QString label(const char *name) const
     {
@@ -55,7 +56,7 @@ EventBufferRead sampleRead()
 
 }  // namespace
 
-TEST_F(HistoryFormTest, ShowsTheStandardGridWithItsTitlesAndWidths)
+TEST_F(HistoryWindowTest, ShowsTheStandardGridWithItsTitlesAndWidths)
 {
     form_.show();
     EXPECT_EQ(form_.windowTitle(), QStringLiteral("Zawartosc bufora zdarzen"));
@@ -77,7 +78,7 @@ TEST_F(HistoryFormTest, ShowsTheStandardGridWithItsTitlesAndWidths)
     EXPECT_TRUE(button("PrintButton")->isVisible());
 }
 
-TEST_F(HistoryFormTest, QebModeShowsThreeColumnsOfAllBlocks)
+TEST_F(HistoryWindowTest, QebModeShowsThreeColumnsOfAllBlocks)
 {
     form_.setQebMode(true);
     form_.show();
@@ -90,7 +91,7 @@ TEST_F(HistoryFormTest, QebModeShowsThreeColumnsOfAllBlocks)
             << column;
 }
 
-TEST_F(HistoryFormTest, ReadAsksForTheLengthOfTheFamilysMemory)
+TEST_F(HistoryWindowTest, ReadAsksForTheLengthOfTheFamilysMemory)
 {
     answerReads(sampleRead());
     form_.show();
@@ -101,7 +102,7 @@ TEST_F(HistoryFormTest, ReadAsksForTheLengthOfTheFamilysMemory)
     EXPECT_EQ(askedCounts_, (std::vector<qsizetype>{8000, 393216}));
 }
 
-TEST_F(HistoryFormTest, SuccessfulReadFillsLabelsAndEnablesSaving)
+TEST_F(HistoryWindowTest, SuccessfulReadFillsLabelsAndEnablesSaving)
 {
     answerReads(sampleRead());
     QTest::mouseClick(button("ReadButton"), Qt::LeftButton);
@@ -113,7 +114,7 @@ TEST_F(HistoryFormTest, SuccessfulReadFillsLabelsAndEnablesSaving)
     EXPECT_FALSE(grid()->model()->index(0, 1).data().toString().isEmpty());
 }
 
-TEST_F(HistoryFormTest, FailedReadChangesNothing)
+TEST_F(HistoryWindowTest, FailedReadChangesNothing)
 {
     answerReads(sampleRead());
     QTest::mouseClick(button("ReadButton"), Qt::LeftButton);
@@ -129,14 +130,14 @@ TEST_F(HistoryFormTest, FailedReadChangesNothing)
     EXPECT_FALSE(fresh.findChild<QPushButton *>(QStringLiteral("SaveButton"))->isEnabled());
 }
 
-TEST_F(HistoryFormTest, ReadButtonNeedsTheLinkHook)
+TEST_F(HistoryWindowTest, ReadButtonNeedsTheLinkHook)
 {
     EXPECT_FALSE(button("ReadButton")->isEnabled());
     answerReads(std::nullopt);
     EXPECT_TRUE(button("ReadButton")->isEnabled());
 }
 
-TEST_F(HistoryFormTest, FileHistoryIsLabelledAndSorted)
+TEST_F(HistoryWindowTest, FileHistoryIsLabelledAndSorted)
 {
     const SampleEventRing ring = sampleStandardEventRing();
     form_.showFileHistory(ring.bytes, ring.writeIndex, QStringLiteral("obiekt.bCFG"));
@@ -150,7 +151,7 @@ TEST_F(HistoryFormTest, FileHistoryIsLabelledAndSorted)
         ASSERT_LT(model->index(row, 1).data().toString(), model->index(row + 1, 1).data().toString());
 }
 
-TEST_F(HistoryFormTest, SaveWritesTheHistoryFileAndReportsIt)
+TEST_F(HistoryWindowTest, SaveWritesTheHistoryFileAndReportsIt)
 {
     answerReads(sampleRead());
     form_.readClicked();
@@ -171,7 +172,7 @@ TEST_F(HistoryFormTest, SaveWritesTheHistoryFileAndReportsIt)
     EXPECT_EQ(message, QStringLiteral("Błąd zapisu !"));
 }
 
-TEST_F(HistoryFormTest, PrintsTheSavedLinesToPdf)
+TEST_F(HistoryWindowTest, PrintsTheSavedLinesToPdf)
 {
     form_.setQebMode(true);
     answerReads(EventBufferRead{sampleQebEventMemory(), 0, 1, 0, 7, QStringLiteral("Q1")});
@@ -231,4 +232,38 @@ TEST(HistoryCellDelegate, SelectedRowsHaveYellowTextAndOthersBlack)
     const auto [plainYellow, plainBlack] = paintCell(false);
     EXPECT_EQ(plainYellow, 0);
     EXPECT_GT(plainBlack, 0);
+}
+
+TEST_F(HistoryWindowTest, AReadSelectsTheNewestRecordAndFitsTheActionColumn)
+{
+    answerReads(sampleRead());
+    form_.show();
+    QTest::mouseClick(button("ReadButton"), Qt::LeftButton);
+    const QModelIndex current = grid()->currentIndex();
+    ASSERT_TRUE(current.isValid());
+    // The newest date of the whole grid is on the selected row.
+    const auto model = grid()->model();
+    const QString selectedDate = model->index(current.row(), 1).data().toString();
+    for (int row = 0; row < model->rowCount(); ++row)
+        EXPECT_LE(model->index(row, 1).data().toString(), selectedDate) << row;
+    EXPECT_FALSE(selectedDate.isEmpty());
+    // Row numbers and the ring order stay: the selected row is not moved to the top.
+    EXPECT_EQ(model->index(current.row(), 0).data().toString().toInt(), current.row() + 1);
+    int widest = 0;
+    for (int row = 0; row < model->rowCount(); ++row)
+        widest = std::max(widest, grid()->fontMetrics().horizontalAdvance(model->index(row, 2).data().toString()));
+    EXPECT_GE(grid()->horizontalHeader()->sectionSize(2), widest);
+}
+
+TEST(HistoryCellText, IsCutOnlyWhenTheCellIsNarrowerThanTheText)
+{
+    QStyleOptionViewItem option;
+    option.fontMetrics = QFontMetrics(QApplication::font());
+    const QString text = QStringLiteral("Kontrola obecności napięcia sieci");
+    const int needed = option.fontMetrics.horizontalAdvance(text) + kTextLeftMarginPx;
+    option.rect = QRect(0, 0, needed, 20);
+    EXPECT_FALSE(isTextCut(text, option));
+    option.rect = QRect(0, 0, needed - 1, 20);
+    EXPECT_TRUE(isTextCut(text, option));
+    EXPECT_FALSE(isTextCut(QString(), option));
 }
