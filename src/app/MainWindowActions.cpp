@@ -95,7 +95,7 @@ void MainWindow::prepareComm(int length)
 
 bool MainWindow::runLink(LinkAction action, int length)
 {
-    qCInfo(lcApp) << "session of action" << static_cast<int>(action) << "with block size" << length << "on"
+    qCDebug(lcApp) << "session of action" << static_cast<int>(action) << "with block size" << length << "on"
                   << comPortName_;
     if (linkRunner_)
         return linkRunner_(action, length);

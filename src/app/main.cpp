@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     installPolishQtTexts(app);
     QApplication::setApplicationName(QLatin1String(kApplicationTitle));
     const StartOptions options = parseOptions(app);
-    qCInfo(lcApp) << "start: port" << options.portOverride << "family" << options.family;
+    qCDebug(lcApp) << "start: port" << options.portOverride << "family" << options.family;
 
     // The windows are created once, in this order, and live until the program ends.
     MainWindow form1(options);

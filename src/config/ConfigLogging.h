@@ -4,9 +4,8 @@
 
 namespace kavdex {
 
-// Developer traces of kavdex_config: reading the configuration files. Steps are info, details
-// debug; both stay off unless QT_LOGGING_RULES turns them on, e.g.
-// QT_LOGGING_RULES="kavdex.config=true" (or "kavdex.*=true").
+// Developer traces of kavdex_config: reading the configuration files. Off unless QT_LOGGING_RULES
+// turns them on: "kavdex.config.debug=true" (or "kavdex.*.debug=true").
 Q_DECLARE_LOGGING_CATEGORY(lcConfig)
 
 }  // namespace kavdex

@@ -72,7 +72,7 @@ int CommSession::talkToDevice(LinkAction action)
 
 void CommSession::abandon(const QString &reason)
 {
-    qCInfo(lcLink) << "session abandoned after" << attemptsMade_ << "attempts:" << reason;
+    qCDebug(lcLink) << "session abandoned after" << attemptsMade_ << "attempts:" << reason;
     port_.close();
     context_.log.addLine(QStringLiteral("!!! NIEOCZEKIWANY BŁĄD !!!"));
     // What happened, for the report from the field; the line above is the one users know.
@@ -88,7 +88,7 @@ void CommSession::runAttempt()
     context_.identification.clear();
     context_.firmwareUploaded = false;
     context_.stop = false;
-    qCInfo(lcLink) << "attempt" << attemptsMade_ << "of action" << static_cast<int>(context_.action) << "on"
+    qCDebug(lcLink) << "attempt" << attemptsMade_ << "of action" << static_cast<int>(context_.action) << "on"
                    << port_.name();
     view_.setProgress(0, 1);
     view_.clearLog();
@@ -285,7 +285,7 @@ void CommSession::finish(qint64 startMs)
     context_.log.addLine(QString());
     context_.info(QStringLiteral("Czas wykonania"), secondsText(clock_.nowMs() - startMs) + QLatin1Char('s'));
     view_.setProgress(1, 1);
-    qCInfo(lcLink) << "session ended with result" << (context_.stop ? 0 : 1) << "after" << attemptsMade_ << "attempts";
+    qCDebug(lcLink) << "session ended with result" << (context_.stop ? 0 : 1) << "after" << attemptsMade_ << "attempts";
     view_.sessionFinished({.result = context_.stop ? 0 : 1, .completed = true});
 }
 

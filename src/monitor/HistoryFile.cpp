@@ -63,7 +63,7 @@ bool writeHistoryFile(const QString &path, const QByteArray &bytes, QString *err
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        qCInfo(lcMonitor) << "history file" << path << "not written:" << file.errorString();
+        qCDebug(lcMonitor) << "history file" << path << "not written:" << file.errorString();
         if (error)
             *error = file.errorString();
         return false;

@@ -136,7 +136,7 @@ void HistoryModel::sortByDate()
 
 void HistoryModel::showRead(const EventBufferRead &read)
 {
-    qCInfo(lcMonitor) << "event buffer of" << read.buffer.size() << "bytes, write index" << read.writeIndex;
+    qCDebug(lcMonitor) << "event buffer of" << read.buffer.size() << "bytes, write index" << read.writeIndex;
     hasHistory_ = true;
     setLabels(FirmwareVersionText(read.firmwareMajor, read.firmwareMinor, read.firmwareBuild),
               read.serialNumber);

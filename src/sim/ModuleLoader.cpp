@@ -95,7 +95,7 @@ QByteArray ModuleLoader::identificationText(const ModuleIdentity &identity)
 QByteArray ModuleLoader::restart(const LoaderSettings &settings)
 {
     ++restarts_;
-    qCInfo(lcSim) << "restart" << restarts_ << (settings.faults.noStx ? "without STX" : "");
+    qCDebug(lcSim) << "restart" << restarts_ << (settings.faults.noStx ? "without STX" : "");
     state_ = State::Loader;
     frame_.clear();
     inFrame_ = false;
