@@ -236,6 +236,8 @@ void MainWindow::buildEditor()
     connect(&model_, &EditorModel::focusRequested, this, &MainWindow::focusControl);
     binding_ = new EditorBinding(model_, this);
     binding_->setButtonHandler([this](const QString &name) { return editorButtonClicked(name); });
+    connect(binding_, &EditorBinding::inputRefused, this,
+            [this](const QString &message) { prompts_.notify(this, FileNotice{FileNotice::Kind::Error, message}); });
     binding_->build(editorFamilyFromInt(editorFamily_), areas_);
     wireWindowFields();
 }

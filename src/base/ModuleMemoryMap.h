@@ -23,9 +23,10 @@ inline constexpr int kEventRingSize = 8000;
 inline constexpr int kEventRingPagedSize = 8192;
 
 // The phone base: 4000 numbers and the welcome and goodbye texts (300 bytes at 32000), which
-// is what the byte stream moves; the framed transfer takes small pages 512..765.
+// is what the byte stream moves; the framed transfer takes small pages 512..765. The phone
+// base's own layout (kavdex_phones) adds up to the same size.
 inline constexpr int kPhoneBaseOffset = 65536;
-inline constexpr int kPhoneBaseSize = 32512;
+inline constexpr int kPhoneBasePagedSize = 32512;
 inline constexpr int kPhoneBaseTextsOffset = 32000;
 inline constexpr int kPhoneBaseTextsSize = 300;
 inline constexpr int kPhoneBaseStreamSize = kPhoneBaseTextsOffset + kPhoneBaseTextsSize;
@@ -39,10 +40,10 @@ inline constexpr int kFirmwareMemorySize = 30720;
 
 static_assert(kConfigOffset + kConfigSize == kEventRingOffset);
 static_assert(kEventRingOffset + kEventRingPagedSize <= kPhoneBaseOffset);
-static_assert(kPhoneBaseOffset + kPhoneBaseSize <= kQebEventOffset);
+static_assert(kPhoneBaseOffset + kPhoneBasePagedSize <= kQebEventOffset);
 static_assert(kQebEventOffset + kQebEventSize == kExternalMemorySize);
 static_assert(kConfigSize % kSmallPageSize == 0 && kEventRingPagedSize % kSmallPageSize == 0
-              && kPhoneBaseSize % kSmallPageSize == 0 && kInternalMemorySize % kSmallPageSize == 0);
+              && kPhoneBasePagedSize % kSmallPageSize == 0 && kInternalMemorySize % kSmallPageSize == 0);
 static_assert(kQebEventOffset % kLargePageSize == 0 && kQebEventSize % kLargePageSize == 0
               && kExternalMemorySize % kLargePageSize == 0);
 

@@ -24,7 +24,7 @@ constexpr std::array<StreamCommand, 5> kCommands{{
     {kStreamReadMemory, kConfigOffset, 0},
     {kStreamReadEvents, kEventRingOffset, 0},
     {kStreamReadPhones, kPhoneBaseOffset, 0},
-    {kStreamWritePhones, kPhoneBaseOffset, kPhoneBaseSize},
+    {kStreamWritePhones, kPhoneBaseOffset, kPhoneBasePagedSize},
 }};
 
 std::optional<StreamCommand> findCommand(quint8 command)

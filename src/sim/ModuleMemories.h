@@ -12,7 +12,7 @@ namespace kavdex {
 
 // The memories of the virtual module, laid out as the module memory map says: the page
 // commands address the external memory linearly, which is also what its raw read returns.
-// A new module holds the sample events in both event memories.
+// A new module holds the sample events in both event memories and the sample phone base.
 struct ModuleMemories {
     // The map's places under the names the virtual module's tests know.
     static constexpr int kExternalSize = kExternalMemorySize;
@@ -20,6 +20,7 @@ struct ModuleMemories {
     static constexpr int kEventRingOffset = kavdex::kEventRingOffset;
     static constexpr int kEventRingSize = kavdex::kEventRingSize;
     static constexpr int kPhoneBaseOffset = kavdex::kPhoneBaseOffset;
+    static constexpr int kPhoneBaseSize = kPhoneBasePagedSize;
     static constexpr int kQebEventOffset = kavdex::kQebEventOffset;
     static constexpr int kQebEventSize = kavdex::kQebEventSize;
 
