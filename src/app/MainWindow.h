@@ -36,6 +36,7 @@ class HelpWindow;
 class SmsDescriptionsWindow;
 class FamilyDialog;
 class HistoryWindow;
+class MonitorWindow;
 class PhoneBaseWindow;
 class ControlNumbersWindow;
 class CommunicationWindow;
@@ -77,6 +78,7 @@ public:
     void setSmsDescriptionsWindow(SmsDescriptionsWindow *form) { smsDescriptionsWindow_ = form; }
     void setObjectLookupWindow(ObjectLookupWindow *form) { objectLookupWindow_ = form; }
     void setHistoryWindow(HistoryWindow *history);
+    void setMonitorWindow(MonitorWindow *monitor) { monitorWindow_ = monitor; }
     void setCountersWindow(CountersWindow *counters) { countersWindow_ = counters; }
     void setFirmwareWindow(FirmwareWindow *firmware) { firmwareWindow_ = firmware; }
     // The 4000-number window reads and writes the program's phone base through this window's port.
@@ -126,6 +128,9 @@ public:
     void writeClicked();
     void clearPasswordClicked();
     void historyClicked();
+    // The live monitor on the port of the main window, its display cleared; also after a
+    // successful write.
+    void monitorClicked();
     void managePhonesClicked();
     void controlNumbersClicked();
     void firmwareClicked();
@@ -155,6 +160,10 @@ public:
 
     QMenu *createPopupMenu() override;
 
+Q_SIGNALS:
+    // The family the user works with, once it is applied.
+    void familyApplied(int family);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -167,6 +176,7 @@ private:
     void buildEditor();
     void wireWindowFields();
     void clearSerialField();
+    void fitToPage(QWidget &page, int designHeight);
     void selectFamilyAtFirstShow();
     void showPage(int index);
     void showPageAndFocus(const QString &page, const QString &control);
@@ -195,6 +205,7 @@ private:
     SmsDescriptionsWindow *smsDescriptionsWindow_ = nullptr;
     ObjectLookupWindow *objectLookupWindow_ = nullptr;
     HistoryWindow *historyWindow_ = nullptr;
+    MonitorWindow *monitorWindow_ = nullptr;
     CountersWindow *countersWindow_ = nullptr;
     FirmwareWindow *firmwareWindow_ = nullptr;
     PhoneBaseWindow *phoneBaseWindow_ = nullptr;

@@ -10,6 +10,7 @@
 #include "link/CommunicationWindow.h"
 #include "monitor/HistoryExport.h"
 #include "monitor/HistoryWindow.h"
+#include "monitor/MonitorWindow.h"
 #include "tools/HelpWindow.h"
 #include "tools/SmsDescriptionsWindow.h"
 
@@ -138,7 +139,8 @@ void MainWindow::saveFileClicked()
     if (path.isEmpty())
         return;
     if (prompts_.fileExists(path) && !prompts_.ask(this, utf8(kAskOverwrite))) {
-        prompts_.notify(this, FileNotice{FileNotice::Kind::Error, utf8(kSaveCancelled)});
+        // The user's own choice, not a failure.
+        prompts_.notify(this, FileNotice{FileNotice::Kind::Information, utf8(kSaveCancelled)});
         return;
     }
     lastDirectory_ = QFileInfo(path).absolutePath();
@@ -163,7 +165,19 @@ void MainWindow::readClicked()
 void MainWindow::writeClicked()
 {
     document_.buildImage();
-    runLink(LinkAction::WriteConfiguration, linkActionBlockSize(LinkAction::WriteConfiguration, qebMode_));
+    if (runLink(LinkAction::WriteConfiguration, linkActionBlockSize(LinkAction::WriteConfiguration, qebMode_)))
+        monitorClicked();
+}
+
+void MainWindow::monitorClicked()
+{
+    if (!monitorWindow_)
+        return;
+    monitorWindow_->setPortName(comPortName_);
+    monitorWindow_->setReverseReset(reverseReset_);
+    monitorWindow_->setQebMode(qebMode_);
+    monitorWindow_->clearDisplayClicked();
+    monitorWindow_->open();
 }
 
 void MainWindow::clearPasswordClicked()

@@ -2,6 +2,7 @@
 
 #include "cli/HistoryCommand.h"
 #include "cli/IdentifyCommand.h"
+#include "cli/MonitorCommand.h"
 #include "cli/TransferCommands.h"
 
 #include <array>
@@ -31,6 +32,8 @@ constexpr std::array kCommands{
     CliCommandEntry{"read-int-memory", "FILE", 1, "dump the internal memory (1024 bytes) as text", &runReadIntMemory},
     CliCommandEntry{"read-ext-memory", "FILE", 1, "dump the external memory (524288 bytes) as text",
                     &runReadExtMemory},
+    CliCommandEntry{"monitor", "", 0, "print what the monitor shows: live (--seconds N, --save-raw FILE) or --replay FILE",
+                    &runMonitor},
 };
 
 }  // namespace
@@ -57,6 +60,11 @@ QString cliHelpText()
         "  --reverse-reset  drive the reset line the other way round (test function)\n"
         "  --debug          echo every byte sent and received in the log\n"
         "  --yes            confirm a command that destroys data in the module\n"
+        "  --seconds N      monitor: stop after N seconds (default: at Ctrl+C)\n"
+        "  --save-raw FILE  monitor: also save the raw bytes received, for a later --replay\n"
+        "  --replay FILE    monitor: read a raw capture instead of the port\n"
+        "  --show-all       monitor: show every line's terminator as [0x0D] or [0x0A]\n"
+        "  --now TIME       monitor --replay: local time \"YYYY-MM-DD hh:mm:ss\" (default: the file's time)\n"
         "\n"
         "commands:\n");
     for (const CliCommandEntry &entry : kCommands) {

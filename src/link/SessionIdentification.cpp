@@ -28,6 +28,7 @@ bool CommSession::identify()
     link_.purge();
     link_.ComWriteStr(QByteArrayView(&kAskIdentification, 1));
     clock_.sleepMs(kAnswerTimeMs);
+    link_.throwIfStopped();
     QByteArray &text = context_.identification;
     QByteArray byte;
     for (int count = 0; count < kMaxIdentificationBytes && link_.ComReadStr1(byte) > 0; ++count) {

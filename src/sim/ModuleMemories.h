@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ModuleMemoryMap.h"
+#include "config/EditorFamily.h"
 #include "link/TransferJob.h"
 
 #include <QByteArray>
@@ -12,7 +13,8 @@ namespace kavdex {
 
 // The memories of the virtual module, laid out as the module memory map says: the page
 // commands address the external memory linearly, which is also what its raw read returns.
-// A new module holds the sample events in both event memories and the sample phone base.
+// A new module holds a sample configuration of the first family, the sample events in both
+// event memories and the sample phone base.
 struct ModuleMemories {
     // The map's places under the names the virtual module's tests know.
     static constexpr int kExternalSize = kExternalMemorySize;
@@ -34,6 +36,9 @@ struct ModuleMemories {
     bool firmwareInstalled = true;
 
     [[nodiscard]] static QByteArray initialExternalMemory();
+
+    // A configured module holding the sample configuration of the family.
+    void useSampleConfiguration(EditorFamily family);
 
     // Password clearing wipes the password and the configuration, and erases the events.
     void clearPasswordAndData();

@@ -22,6 +22,7 @@ constexpr std::array kProgramOptions{
     ProgramOption{"--state-dir", "KATALOG", "pamięci modułu w plikach tego katalogu, między uruchomieniami"},
     ProgramOption{"--byte-stream", nullptr, "moduł starszy: lista ze średnikami i transmisja bajtowa"},
     ProgramOption{"--platform", "KOD", "kod platformy, jak go podaje bootloader (domyślnie 1200)"},
+    ProgramOption{"--family", "N", "konfiguracja przykładowa rodziny 1..4 (domyślnie 1)"},
     ProgramOption{"--password", "HASŁO", "moduł z hasłem"},
     ProgramOption{"--baud", "SZYBKOŚĆ", "odpowiedzi w tempie łącza o tej szybkości"},
     // The second number follows the first as an argument of its own.
@@ -30,6 +31,9 @@ constexpr std::array kProgramOptions{
     ProgramOption{"--missing-echo", "N", "brak odpowiedzi na bajt N transmisji bajtowej"},
     ProgramOption{"--wrong-echo", "N", "zła odpowiedź na bajt N transmisji bajtowej"},
     ProgramOption{"--wrong-password", nullptr, "każde hasło odrzucane"},
+    ProgramOption{"--qeb-status", nullptr, "stan pracy jako komunikaty JSON (rodzina QEB)"},
+    ProgramOption{"--wrong-pin", nullptr, "firmware zgłasza błędny PIN w konfiguracji"},
+    ProgramOption{"--blocked-sim", nullptr, "firmware zgłasza kartę SIM wymagającą PUK"},
     ProgramOption{"--boot-delay", "MS", "czas od resetu do STX (domyślnie 50 ms)"},
     ProgramOption{"--answer-delay", "MS", "zwłoka odpowiedzi (domyślnie 2 ms, 0 przy --baud)"},
 };
@@ -67,11 +71,22 @@ bool applyProgramOption(const QString &name, const QString &value, QStringList *
         options.switches.wrongPassword = true;
         return true;
     }
+    if (name == QLatin1String("qeb-status")) {
+        options.line.qebStatus = true;
+        return true;
+    }
+    if (name == QLatin1String("wrong-pin") || name == QLatin1String("blocked-sim")) {
+        options.line.statusFault = name == QLatin1String("wrong-pin") ? StatusFault::WrongPin : StatusFault::BlockedSim;
+        return true;
+    }
     const std::optional<int> number = numberOf(value);
     if (!number)
         return false;
     if (name == QLatin1String("platform")) {
         options.loader.identity.platformCode = *number;
+    } else if (name == QLatin1String("family")) {
+        options.family = editorFamilyFromInt(*number);
+        return options.family != EditorFamily::None;
     } else if (name == QLatin1String("baud")) {
         options.switches.baud = *number;
         return *number >= 0;

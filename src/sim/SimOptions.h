@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/EditorFamily.h"
 #include "sim/LoaderSettings.h"
 #include "sim/TransferSwitches.h"
 #include "sim/VirtualModule.h"
@@ -20,6 +21,7 @@ struct SimOptions {
     LoaderSettings loader;
     TransferSwitches switches;
     std::optional<int> answerDelayMs;
+    EditorFamily family = EditorFamily::Varno;  // whose sample configuration a new module holds
 };
 
 // The switches after the program's name. Switches apply in the order given, a later one over an

@@ -91,14 +91,14 @@ int main(int argc, char *argv[])
         loader.answerDelayMs = 0;
     module.setLoaderSettings(loader);
     module.setTransferSwitches(options->switches);
-    if (!stateDir.isEmpty()) {
-        kavdex::ModuleMemories memories = module.memories();
-        if (!memories.load(stateDir, &error)) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            return 1;
-        }
-        module.setMemories(memories);
+    // Memories kept in the state directory win over the family's sample.
+    kavdex::ModuleMemories memories = module.memories();
+    memories.useSampleConfiguration(options->family);
+    if (!stateDir.isEmpty() && !memories.load(stateDir, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
     }
+    module.setMemories(memories);
     kavdex::SteadyClock clock;
     kavdex::PtyServer server(module, clock);
     if (!server.open(&error)) {

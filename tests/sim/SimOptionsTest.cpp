@@ -66,6 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(o.answerDelayMs, 0);
                      EXPECT_EQ(o.loader.identity.loaderVersion[2], 3);
                  }},
+        Accepted{"FamilyAndStatusSwitches", "--family 4 --qeb-status --blocked-sim",
+                 [](const SimOptions &o) {
+                     EXPECT_EQ(o.family, editorFamilyFromInt(4));
+                     EXPECT_TRUE(o.line.qebStatus);
+                     EXPECT_EQ(o.line.statusFault, StatusFault::BlockedSim);
+                 }},
         Accepted{"ShortHelp", "-h", [](const SimOptions &o) { EXPECT_TRUE(o.help); }}),
     [](const testing::TestParamInfo<Accepted> &info) { return std::string(info.param.name); });
 
@@ -81,6 +87,6 @@ TEST_P(SimOptionsRefused, SaysWhy)
 INSTANTIATE_TEST_SUITE_P(Cases, SimOptionsRefused,
                          testing::Values("--link", "--refuse-page 5", "--refuse-page 5 x", "--baud -1",
                                          "--boot-delay x", "--bogus", "7", "--dialect parallel",
-                                         "--loader-version 1.2"));
+                                         "--loader-version 1.2", "--family 5"));
 
 }  // namespace
