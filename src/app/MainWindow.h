@@ -43,6 +43,9 @@ class CommunicationWindow;
 class FirmwareWindow;
 class PortJobRunner;
 class SettingsWindow;
+class LineCaptureWindow;
+class ModuleTerminalWindow;
+class LabelPrinterWindow;
 
 struct StartOptions {
     QString portOverride;  // a port name given on the command line, used instead of the settings file's
@@ -81,6 +84,9 @@ public:
     void setMonitorWindow(MonitorWindow *monitor) { monitorWindow_ = monitor; }
     void setCountersWindow(CountersWindow *counters) { countersWindow_ = counters; }
     void setFirmwareWindow(FirmwareWindow *firmware) { firmwareWindow_ = firmware; }
+    void setLineCaptureWindow(LineCaptureWindow *form) { lineCaptureWindow_ = form; }
+    void setModuleTerminalWindow(ModuleTerminalWindow *form) { moduleTerminalWindow_ = form; }
+    void setLabelPrinterWindow(LabelPrinterWindow *form) { labelPrinterWindow_ = form; }
     // The 4000-number window reads and writes the program's phone base through this window's port.
     void setPhoneBaseWindow(PhoneBaseWindow *phones);
     void setControlNumbersWindow(ControlNumbersWindow *numbers) { controlNumbersWindow_ = numbers; }
@@ -137,6 +143,7 @@ public:
     void readCountersClicked();
     void outputNamesHelpClicked();
     void smsDescriptionsClicked();
+    void lineTestClicked();
     void logoDoubleClicked();
 
     // Hidden service page.
@@ -149,6 +156,8 @@ public:
     void compareWithTempCopyClicked();
     void imageAsHexClicked();
     void objectLookupClicked();
+    void moduleTerminalClicked();
+    void labelPrinterClicked();
     void serialNumberEntered();
     // Diagnostics page.
     void readInternalMemoryClicked();
@@ -208,6 +217,9 @@ private:
     MonitorWindow *monitorWindow_ = nullptr;
     CountersWindow *countersWindow_ = nullptr;
     FirmwareWindow *firmwareWindow_ = nullptr;
+    LineCaptureWindow *lineCaptureWindow_ = nullptr;
+    ModuleTerminalWindow *moduleTerminalWindow_ = nullptr;
+    LabelPrinterWindow *labelPrinterWindow_ = nullptr;
     PhoneBaseWindow *phoneBaseWindow_ = nullptr;
     ControlNumbersWindow *controlNumbersWindow_ = nullptr;
     QString programDir_;

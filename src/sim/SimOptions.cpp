@@ -35,6 +35,7 @@ constexpr std::array kProgramOptions{
     ProgramOption{"--wrong-pin", nullptr, "firmware zgłasza błędny PIN w konfiguracji"},
     ProgramOption{"--blocked-sim", nullptr, "firmware zgłasza kartę SIM wymagającą PUK"},
     ProgramOption{"--boot-delay", "MS", "czas od resetu do STX (domyślnie 50 ms)"},
+    ProgramOption{"--line-test", nullptr, "firmware testu linii TIP-RING: próbki tonu 1 kHz, 22050/s"},
     ProgramOption{"--answer-delay", "MS", "zwłoka odpowiedzi (domyślnie 2 ms, 0 przy --baud)"},
 };
 
@@ -69,6 +70,10 @@ bool applyProgramOption(const QString &name, const QString &value, QStringList *
     }
     if (name == QLatin1String("wrong-password")) {
         options.switches.wrongPassword = true;
+        return true;
+    }
+    if (name == QLatin1String("line-test")) {
+        options.line.lineTestFirmware = true;
         return true;
     }
     if (name == QLatin1String("qeb-status")) {
