@@ -15,11 +15,6 @@ inline constexpr const char *kAskClearPassword =
 inline constexpr const char *kConfigFileFilter = "Pliki konfiguracyjne *.ORV (*.ORV *.orv);;Pliki binarne *.bCFG (*.bCFG *.bcfg *.BCFG)";
 inline constexpr const char *kNotANumber = "Niepoprawna liczba";
 
-// Transfer lengths of the sessions the main window starts.
-inline constexpr int kConfigTransferLength = ConfigImage::kConfigSize;
-inline constexpr int kInternalMemoryLength = 1024;
-inline constexpr int kExternalMemoryLength = 524288;
-
 // Help topic of the output names (`Image28`).
 inline constexpr int kOutputNamesHelpTopic = 0;
 

@@ -1,9 +1,11 @@
 #include "app/MainWindow.h"
 
+#include "app/AppLogging.h"
 #include "app/MainMessages.h"
 #include "base/MessageBoxes.h"
 #include "link/CountersWindow.h"
 #include "link/FirmwareWindow.h"
+#include "link/LinkActionTable.h"
 #include "link/MakerWebAddress.h"
 #include "link/CommunicationWindow.h"
 #include "monitor/HistoryExport.h"
@@ -94,6 +96,8 @@ void MainWindow::prepareComm(int length)
 
 bool MainWindow::runLink(LinkAction action, int length)
 {
+    qCDebug(lcApp) << "session of action" << static_cast<int>(action) << "with block size" << length << "on"
+                  << comPortName_;
     if (linkRunner_)
         return linkRunner_(action, length);
     if (!commWindow_)
@@ -152,7 +156,7 @@ void MainWindow::readClicked()
 {
     document_.buildImage();
     document_.takeTempCopy();
-    if (!runLink(LinkAction::ReadConfiguration, kConfigTransferLength))
+    if (!runLink(LinkAction::ReadConfiguration, linkActionBlockSize(LinkAction::ReadConfiguration, qebMode_)))
         return;
     document_.showImage();
     document_.takeSnapshot();
@@ -161,7 +165,7 @@ void MainWindow::readClicked()
 void MainWindow::writeClicked()
 {
     document_.buildImage();
-    if (runLink(LinkAction::WriteConfiguration, kConfigTransferLength))
+    if (runLink(LinkAction::WriteConfiguration, linkActionBlockSize(LinkAction::WriteConfiguration, qebMode_)))
         monitorClicked();
 }
 
@@ -180,7 +184,7 @@ void MainWindow::clearPasswordClicked()
 {
     if (!prompts_.ask(this, utf8(kAskClearPassword)))
         return;
-    runLink(LinkAction::ClearPassword, kConfigTransferLength);
+    runLink(LinkAction::ClearPassword, linkActionBlockSize(LinkAction::ClearPassword, qebMode_));
 }
 
 void MainWindow::setHistoryWindow(HistoryWindow *history)
@@ -209,7 +213,7 @@ void MainWindow::readCountersClicked()
 {
     if (!countersWindow_ || !commWindow_)
         return;
-    prepareComm(kConfigTransferLength);
+    prepareComm(linkActionBlockSize(LinkAction::ReadCounters, qebMode_));
     countersWindow_->readAndShow();
 }
 
@@ -217,7 +221,7 @@ void MainWindow::firmwareClicked()
 {
     if (!firmwareWindow_ || !commWindow_)
         return;
-    prepareComm(kConfigTransferLength);
+    prepareComm(linkActionBlockSize(LinkAction::UploadFirmware, qebMode_));
     firmwareWindow_->exec();
 }
 

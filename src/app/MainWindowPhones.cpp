@@ -1,7 +1,7 @@
 #include "app/MainWindow.h"
 
+#include "link/LinkActionTable.h"
 #include "phones/ControlNumbersWindow.h"
-#include "phones/PhoneBaseLayout.h"
 #include "phones/PhoneBaseWindow.h"
 
 namespace kavdex {
@@ -11,8 +11,9 @@ void MainWindow::setPhoneBaseWindow(PhoneBaseWindow *phones)
     phoneBaseWindow_ = phones;
     phoneBaseWindow_->setPhoneBase(&document_.phoneBase());
     phoneBaseWindow_->setLink([this](PhoneTransfer transfer) {
-        return runLink(transfer == PhoneTransfer::Read ? LinkAction::ReadPhoneBase : LinkAction::WritePhoneBase,
-                       kPhoneBaseSize);
+        const LinkAction action =
+            transfer == PhoneTransfer::Read ? LinkAction::ReadPhoneBase : LinkAction::WritePhoneBase;
+        return runLink(action, linkActionBlockSize(action, qebMode_));
     });
 }
 

@@ -4,8 +4,10 @@
 #include "base/MessageBoxes.h"
 #include "app/ModuleReset.h"
 #include "app/ServiceDumps.h"
+#include "base/ModuleMemoryMap.h"
 #include "base/TickClock.h"
 #include "config/EditorModel.h"
+#include "link/LinkActionTable.h"
 #include "link/Port.h"
 #include "link/PortJobRunner.h"
 #include "tools/LabelPrinterWindow.h"
@@ -107,14 +109,14 @@ void MainWindow::serialNumberEntered()
 
 void MainWindow::readInternalMemoryClicked()
 {
-    if (runLink(LinkAction::ReadInternalMemory, kInternalMemoryLength))
-        dumpMemory(kInternalMemoryLength);
+    if (runLink(LinkAction::ReadInternalMemory, linkActionBlockSize(LinkAction::ReadInternalMemory, qebMode_)))
+        dumpMemory(kInternalMemorySize);
 }
 
 void MainWindow::readExternalMemoryClicked()
 {
-    if (runLink(LinkAction::ReadExternalMemory, kConfigTransferLength))
-        dumpMemory(kExternalMemoryLength);
+    if (runLink(LinkAction::ReadExternalMemory, linkActionBlockSize(LinkAction::ReadExternalMemory, qebMode_)))
+        dumpMemory(kExternalMemorySize);
 }
 
 void MainWindow::dumpMemory(int length)

@@ -1,3 +1,4 @@
+#include "app/AppLogging.h"
 #include "app/MainWindow.h"
 #include "app/QtTranslations.h"
 #include "app/ShellTexts.h"
@@ -55,6 +56,7 @@ int main(int argc, char *argv[])
     installPolishQtTexts(app);
     QApplication::setApplicationName(QLatin1String(kApplicationTitle));
     const StartOptions options = parseOptions(app);
+    qCDebug(lcApp) << "start: port" << options.portOverride << "family" << options.family;
 
     // The windows are created once, in this order, and live until the program ends.
     MainWindow form1(options);

@@ -2,20 +2,15 @@
 
 #include "cli/CliOptions.h"
 #include "config/ConfigImage.h"
+#include "config/Defaults.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
 
 namespace kavdex {
-namespace {
-
 // The phone-base buffer holds more than the transfer moves: a new configuration clears this much.
-constexpr qsizetype kPhoneBufferSize = 64000;
-
-}  // namespace
-
-CliBuffers::CliBuffers() : phones(kPhoneBufferSize, '\0')
+CliBuffers::CliBuffers() : phones(kPhoneBaseClearSize, '\0')
 {
     job.image = std::span<char>(image.data(), image.size());
     job.phoneBase = std::span<char>(phones.data(), phones.size());

@@ -4,7 +4,7 @@
 #include "cli/CliSession.h"
 #include "cli/CliTransfer.h"
 #include "cli/TransferCommands.h"
-#include "link/TransferPlans.h"
+#include "link/LinkActionTable.h"
 
 namespace kavdex {
 

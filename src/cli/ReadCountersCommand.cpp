@@ -2,7 +2,7 @@
 #include "cli/CliSession.h"
 #include "cli/CliTransfer.h"
 #include "cli/TransferCommands.h"
-#include "config/ConfigImage.h"
+#include "link/LinkActionTable.h"
 
 #include <QTextStream>
 
@@ -11,8 +11,7 @@ namespace kavdex {
 int runReadCounters(const CliOptions &options)
 {
     CliBuffers buffers;
-    // The counters travel with the configuration size as their transfer length, as in the main window.
-    buffers.job.blockSize = ConfigImage::kConfigSize;
+    buffers.job.blockSize = linkActionBlockSize(LinkAction::ReadCounters, false);
     const int status = runCliSession(options, LinkAction::ReadCounters, &buffers.job);
     if (status != kExitSuccess)
         return status;

@@ -4,7 +4,7 @@
 #include "cli/TransferCommands.h"
 #include "config/EditorFamily.h"
 #include "link/CommSession.h"
-#include "link/TransferPlans.h"
+#include "link/LinkActionTable.h"
 #include "monitor/HistoryExport.h"
 
 #include <QDateTime>

@@ -5,7 +5,7 @@
 #include "cli/CliTransfer.h"
 #include "cli/TransferCommands.h"
 #include "link/MemoryDump.h"
-#include "link/TransferPlans.h"
+#include "link/LinkActionTable.h"
 
 namespace kavdex {
 

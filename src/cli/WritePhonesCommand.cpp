@@ -3,7 +3,7 @@
 #include "cli/CliTransfer.h"
 #include "cli/PhoneFiles.h"
 #include "cli/TransferCommands.h"
-#include "link/TransferPlans.h"
+#include "link/LinkActionTable.h"
 
 namespace kavdex {
 

@@ -1,5 +1,7 @@
 #include "config/BinaryConfigFile.h"
 
+#include "config/ConfigLogging.h"
+
 #include "config/ShowImage.h"
 
 #include <QDir>
@@ -96,12 +98,15 @@ BinaryConfigReadResult BinaryConfigFile::decode(const QByteArray &fileBytes, con
     const auto trailer = [&](qsizetype i) { return static_cast<quint8>(fileBytes.at(payloadSize + i)); };
     const quint16 stored = static_cast<quint16>((trailer(1) << 8) | trailer(2));
     if (trailer(0) != 0 || stored != sum) {
+        qCDebug(lcConfig) << "binary file" << path << "refused: stored sum" << Qt::hex << stored << "computed" << sum
+                         << "mark" << trailer(0);
         result.outcome = Outcome::BadSum;
         result.notices.append({FileNotice::Kind::Error, texts::kBadSum});
         return result;
     }
 
     result.outcome = Outcome::Loaded;
+    qCDebug(lcConfig) << "binary file" << path << "loaded," << size << "bytes";
     result.notices.append({FileNotice::Kind::Information, texts::kConfigLoaded});
     if (size == kCombinedFileSize) {
         result.history = result.imageBytes.sliced(kImageSize, kHistorySize);

@@ -18,7 +18,7 @@ class EditorModel;
 // (high byte first).
 namespace binary_config {
 inline constexpr qsizetype kImageSize = ConfigImage::kConfigSize;
-inline constexpr qsizetype kHistorySize = 8000;
+inline constexpr qsizetype kHistorySize = kEventRingSize;
 inline constexpr qsizetype kTrailerSize = 3;
 inline constexpr qsizetype kConfigFileSize = kImageSize + kTrailerSize;                // 5123
 inline constexpr qsizetype kCombinedFileSize = kImageSize + kHistorySize + kTrailerSize;  // 13123

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ModuleMemoryMap.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -12,8 +14,9 @@ namespace kavdex {
 // file land in the same buffer from offset 0.
 class ConfigImage {
 public:
-    static constexpr int kConfigSize = 5120;
-    static constexpr int kBufferSize = 524288;
+    static constexpr int kConfigSize = kavdex::kConfigSize;
+    // Room for the largest read, the whole external memory.
+    static constexpr int kBufferSize = kExternalMemorySize;
 
     ConfigImage();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ModuleMemoryMap.h"
+
 #include <QByteArray>
 
 namespace kavdex {
@@ -8,8 +10,6 @@ class EditorModel;
 
 // The phone-base buffer that a new configuration clears.
 inline constexpr int kPhoneBaseClearSize = 64000;
-inline constexpr int kPhoneBaseTextsOffset = 32000;  // welcome and goodbye texts
-inline constexpr int kPhoneBaseTextsSize = 300;
 
 // Loads the defaults of a new configuration ("&Nowy" and program start) into
 // the editor in their fixed order; values not named keep what the controls

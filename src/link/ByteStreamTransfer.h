@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/ByteStreamProtocol.h"
 #include "link/LinkOperations.h"
 #include "link/TransferPlans.h"
 
@@ -8,9 +9,6 @@
 namespace kavdex {
 
 struct SessionContext;
-
-// The module's answer to a command byte and a correct password.
-inline constexpr quint8 kByteStreamPasswordAccepted = 0x0F;
 
 // The byte-stream transfer, strictly one byte out and one in, after the module has left its
 // loader. Reads store every answer in the buffer; writes send from it and, with verify, compare

@@ -3,10 +3,12 @@
 #include "base/Cp1250.h"
 #include "base/TickClock.h"
 #include "link/Identification.h"
-#include "link/LinkOperations.h"
+#include "link/LinkActionTable.h"
+#include "link/LinkLogging.h"
 #include "link/MakerWebAddress.h"
 #include "link/PlatformCode.h"
 #include "link/Port.h"
+#include "link/PortError.h"
 #include "link/SessionLogIn.h"
 #include "link/SessionView.h"
 #include "link/TransferJob.h"
@@ -23,23 +25,6 @@ constexpr std::array<const char *, 5> kNoStxLines{
     "3. Jeśli korzystasz z przejściówki USB<->RS232 wyjmij i podłącz ją ponownie.",
     "4. Sprawdź (jeśli to możliwe) kabel programujący (czy wtyczka RJ-45 kontaktuje).",
 };
-
-bool isFirmwareUpload(LinkAction action)
-{
-    return action == LinkAction::UploadFirmwareAsk || action == LinkAction::UploadFirmware;
-}
-
-bool needsPassword(LinkAction action)
-{
-    return action == LinkAction::WriteConfiguration || action == LinkAction::ReadConfiguration
-           || action == LinkAction::ReadEventBuffer;
-}
-
-bool needsConfiguration(LinkAction action)
-{
-    return action == LinkAction::ReadConfiguration || action == LinkAction::ReadEventBuffer
-           || action == LinkAction::ReadPhoneBase;
-}
 
 // Decimal seconds as the time line shows them: "2.35", "12".
 QString secondsText(qint64 ms) { return QString::number(static_cast<double>(ms) / 1000.0, 'g', 15); }
@@ -70,6 +55,7 @@ int CommSession::talkToDevice(LinkAction action)
     context_.action = action;
     attemptsLeft_ = kSessionAttempts;
     attemptsMade_ = 0;
+    unexpected_.reset();
     try {
         while (attemptsLeft_ > 0) {
             --attemptsLeft_;
@@ -82,14 +68,30 @@ int CommSession::talkToDevice(LinkAction action)
                 endAttempt();
             }
         }
-        finish(startMs);
-        return context_.stop ? 0 : 1;
+    } catch (const PortError &error) {
+        unexpected_ = error.message();
+    } catch (const std::exception &error) {
+        unexpected_ = QString::fromUtf8(error.what());
     } catch (...) {
-        port_.close();
-        context_.log.addLine(QStringLiteral("!!! NIEOCZEKIWANY BŁĄD !!!"));
-        view_.sessionFinished({.result = 0, .completed = false});
+        unexpected_ = QString();
+    }
+    if (unexpected_) {
+        abandon(*unexpected_);
         return 0;
     }
+    finish(startMs);
+    return context_.stop ? 0 : 1;
+}
+
+void CommSession::abandon(const QString &reason)
+{
+    qCDebug(lcLink) << "session abandoned after" << attemptsMade_ << "attempts:" << reason;
+    port_.close();
+    context_.log.addLine(QStringLiteral("!!! NIEOCZEKIWANY BŁĄD !!!"));
+    // What happened, for the report from the field; the line above is the one users know.
+    if (!reason.isEmpty())
+        context_.log.addLine(reason);
+    view_.sessionFinished({.result = 0, .completed = false});
 }
 
 void CommSession::runAttempt()
@@ -99,11 +101,15 @@ void CommSession::runAttempt()
     context_.identification.clear();
     context_.firmwareUploaded = false;
     context_.stop = false;
+    qCDebug(lcLink) << "attempt" << attemptsMade_ << "of action" << static_cast<int>(context_.action) << "on"
+                   << port_.name();
     view_.setProgress(0, 1);
     view_.clearLog();
     context_.info(QStringLiteral("Port komunikacyjny"),
                   port_.name() + QStringLiteral(" @") + QString::number(kBaudRate) + QStringLiteral(" bps"));
     runSteps();
+    if (unexpected_)
+        return;
     endAttempt();
 }
 
@@ -121,7 +127,8 @@ void CommSession::runSteps()
         return;
     }
 
-    const LinkOperations &operations = linkOperations(context_.action);
+    const LinkActionRow &row = linkActionRow(context_.action);
+    const LinkOperations &operations = row.operations;
     if (operations.stage == OperationStage::InLoader)
         apply(perform(operations.run));
     if (context_.firmwareUploaded || context_.stop)
@@ -129,7 +136,7 @@ void CommSession::runSteps()
 
     if (context_.device.firmwarePresent == kFlagYes) {
         leaveLoader();
-    } else if (!isFirmwareUpload(context_.action)) {
+    } else if (operations.stage != OperationStage::InLoader) {
         context_.error(QStringLiteral("Urządzenie nie ma wgranego firmwaru"));
         context_.error(QStringLiteral("Jedyna dostępna akcja to wgranie firmwaru"));
         context_.error(QStringLiteral("Możesz go pobrać ze strony ") + QString::fromLatin1(kMakerWebAddress));
@@ -144,7 +151,7 @@ void CommSession::runSteps()
     restartIntoFirmware();
     if (context_.stop)
         return;
-    if (needsConfiguration(context_.action) && context_.device.configurationPresent != kFlagYes) {
+    if (row.needsConfiguration && context_.device.configurationPresent != kFlagYes) {
         context_.error(QStringLiteral(
             "Urządzenie nie posiada konfiguracji, aby je odczytywać musi być najpierw zaprogramowane"));
         stopSession();
@@ -189,7 +196,7 @@ bool CommSession::resetIntoLoader()
 
 void CommSession::askPassword()
 {
-    if (context_.device.passwordSet != kFlagYes || !needsPassword(context_.action))
+    if (context_.device.passwordSet != kFlagYes || !linkActionRow(context_.action).asksPassword)
         return;
     context_.info(QStringLiteral("INFO"), QStringLiteral("Wprowadź hasło"));
     QString failure;
@@ -211,7 +218,7 @@ void CommSession::restartIntoFirmware()
     link_.pulseReset();
     link_.waitFor(kStx, kDefaultWaitTicks);
     context_.info(QStringLiteral("INFO"), QStringLiteral("STX received (booloader)"));
-    link_.ComWriteStr(">");
+    link_.ComWriteStr(QByteArrayView(&kLeaveLoader, 1));
     if (link_.waitFor(kEtx, kDefaultWaitTicks)) {
         for (int i = 0; i < 3; ++i)
             (void)link_.readCom();
@@ -225,7 +232,7 @@ void CommSession::restartIntoFirmware()
 
 void CommSession::runOperation()
 {
-    const LinkOperations &operations = linkOperations(context_.action);
+    const LinkOperations &operations = linkActionRow(context_.action).operations;
     const auto run = [this](LinkOperation operation) { return perform(operation); };
     OperationResult result = OperationResult::Done;
     switch (operations.stage) {
@@ -293,6 +300,7 @@ void CommSession::finish(qint64 startMs)
     context_.log.addLine(QString());
     context_.info(QStringLiteral("Czas wykonania"), secondsText(clock_.nowMs() - startMs) + QLatin1Char('s'));
     view_.setProgress(1, 1);
+    qCDebug(lcLink) << "session ended with result" << (context_.stop ? 0 : 1) << "after" << attemptsMade_ << "attempts";
     view_.sessionFinished({.result = context_.stop ? 0 : 1, .completed = true});
 }
 

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace kavdex {
 
 class PasswordProvider;
@@ -57,6 +59,14 @@ private:
     void runOperation();
     void endAttempt();
     void finish(qint64 startMs);
+    // Ends the session with the unexpected-error line, followed by the reason when one is known.
+    void abandon(const QString &reason);
+    // The session cannot go on at all: no further step and no further attempt.
+    void stopUnexpectedly(const QString &reason)
+    {
+        unexpected_ = reason;
+        stopSession();
+    }
 
     void stopHere() { context_.stop = true; }
     void stopSession()
@@ -76,6 +86,7 @@ private:
     SessionContext context_;
     int attemptsLeft_ = 0;
     int attemptsMade_ = 0;
+    std::optional<QString> unexpected_;
 };
 
 }  // namespace kavdex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/ByteStreamProtocol.h"
 #include "link/LinkOperations.h"
 
 #include <QString>
@@ -10,11 +11,6 @@
 namespace kavdex {
 
 struct SessionContext;
-
-inline constexpr quint8 kCounterReadCommand = 'w';
-inline constexpr quint8 kCounterWriteCommand = 0x7F;
-// Each counter goes as 4 bytes, least significant first.
-inline constexpr int kCounterBytes = 4;
 
 // An edit's text as the counter sent: anything that is not an unsigned 32-bit number is 0.
 [[nodiscard]] quint32 counterValue(const QString &text);

@@ -2,6 +2,7 @@
 
 #include "link/CommunicationWindow.h"
 #include "link/CounterTransfer.h"
+#include "link/LinkActionTable.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -14,9 +15,6 @@ namespace kavdex {
 namespace {
 
 constexpr const char *kCounterHint = "tylko cyfry, liczba od 0 do 4294967295";
-
-// As the main window sets it for both counter actions.
-constexpr int kCounterBlockSize = 5120;
 
 }  // namespace
 
@@ -52,7 +50,7 @@ CountersWindow::CountersWindow(CommunicationWindow &comm, QWidget *parent) : QDi
 void CountersWindow::readAndShow()
 {
     TransferJob &job = comm_.job();
-    job.blockSize = kCounterBlockSize;
+    job.blockSize = linkActionBlockSize(LinkAction::ReadCounters, false);
     if (!comm_.DoAction(LinkAction::ReadCounters, 0))
         return;
     showCounters(job.counters);
@@ -87,7 +85,7 @@ void CountersWindow::saveClicked()
     errorLabel_->clear();
     TransferJob &job = comm_.job();
     job.counters = counters();
-    job.blockSize = kCounterBlockSize;
+    job.blockSize = linkActionBlockSize(LinkAction::WriteCounters, false);
     comm_.DoAction(LinkAction::WriteCounters, 0);
     accept();
 }

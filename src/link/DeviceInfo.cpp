@@ -22,19 +22,22 @@ bool isKnown(const DeviceVersion &version)
 
 }  // namespace
 
-QString firmwareVersionText(const DeviceVersion &version)
+QString versionText(const DeviceVersion &version)
 {
-    if (!isKnown(version))
-        return QStringLiteral("?");
     return twoDigits(version.major) + QLatin1Char('.') + twoDigits(version.minor) + QStringLiteral(" f")
            + twoDigits(version.build);
+}
+
+QString firmwareVersionText(const DeviceVersion &version)
+{
+    return isKnown(version) ? versionText(version) : QStringLiteral("?");
 }
 
 QString loaderVersionText(const DeviceVersion &version)
 {
     QString text = firmwareVersionText(version);
     if (isKnown(version) && version.major > 9)
-        text += QStringLiteral(" [") + QChar(version.major + 55) + QLatin1Char(']');
+        text += QStringLiteral(" [") + QChar(version.major + kVersionLetterOffset) + QLatin1Char(']');
     return text;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/Ptl1Protocol.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -27,10 +29,13 @@ struct DeviceInfo {
     char passwordSet = '?';
 };
 
-inline constexpr char kFlagYes = 'V';
-inline constexpr char kFlagNo = 'I';
+// A loader version's major above 9 is also written as a letter: 'A' stands for 10.
+inline constexpr int kVersionLetterOffset = 55;
 
-// "10.02 f07"; the loader version adds " [A]" for a major above 9. "?" while unknown.
+// "MM.mm fBB": each number zero-padded to two digits ("10.02 f07"), as it stands.
+[[nodiscard]] QString versionText(const DeviceVersion &version);
+// The same for the module's versions, "?" while unknown; the loader version adds " [A]" for a
+// major above 9.
 [[nodiscard]] QString firmwareVersionText(const DeviceVersion &version);
 [[nodiscard]] QString loaderVersionText(const DeviceVersion &version);
 // "TAK" for 'V', "NIE" for 'I', the character itself otherwise.

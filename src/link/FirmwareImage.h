@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ModuleMemoryMap.h"
 #include "link/DeviceInfo.h"
 
 #include <QByteArray>
@@ -11,7 +12,7 @@
 namespace kavdex {
 
 inline constexpr int kFirmwarePlainSize = 14336;
-inline constexpr int kFirmwareImageCapacity = 30720;
+inline constexpr int kFirmwareImageCapacity = kFirmwareMemorySize;
 // A scrambled container's image starts here, after its header.
 inline constexpr int kFirmwareScrambledImageOffset = 27;
 // The part of a scrambled container that the generator covers starts here and ends 4 bytes early.

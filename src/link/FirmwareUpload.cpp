@@ -101,7 +101,8 @@ OperationResult uploadByteStream(SessionContext &context, const FirmwareImage &i
         if (i % kFirmwareBlockSize == 0 && stopRequested(context))
             return OperationResult::Failed;
         const quint8 value = static_cast<quint8>(image.bytes.at(i));
-        const char digits[2] = {static_cast<char>(0x30 + (value >> 4)), static_cast<char>(0x30 + (value & 0x0F))};
+        const char digits[2] = {static_cast<char>(kFirmwareStreamDigitBase + (value >> 4)),
+                                static_cast<char>(kFirmwareStreamDigitBase + (value & 0x0F))};
         link.ComWriteStr(QByteArrayView(digits, 2));
         const std::optional<quint8> echo = link.readCom();
         if (!echo) {

@@ -9,28 +9,6 @@
 namespace kavdex {
 namespace {
 
-// Offsets of the framed loader's record.
-constexpr int kLoaderVersionOffset = 11;
-constexpr int kPlatformOffset = 14;
-constexpr int kProductionDateOffset = 18;
-constexpr int kSerialOffset = 22;
-constexpr int kSerialSize = 10;
-constexpr int kFirmwareMajorOffset = 32;
-constexpr int kFirmwareMinorOffset = 33;
-constexpr int kFirmwareBuildOffset = 36;
-constexpr int kConfigurationFlagOffset = 60;
-constexpr int kFirmwareFlagOffset = 61;
-constexpr int kPasswordFlagOffset = 65;
-constexpr int kPlatformDivisor = 1000000;
-
-// Offsets in the decoded fields of the semicolon list.
-constexpr int kListDateOffset = 4;
-constexpr int kListFirmwareBuildOffset = 4;
-constexpr int kListConfigurationFlagOffset = 16;
-constexpr int kListFirmwareFlagOffset = 17;
-constexpr int kListPasswordFlagOffset = 21;
-constexpr int kLetterToDigit = 55;  // 'A' stands for 10
-
 constexpr int kMinimumListFields = 4;
 
 quint32 bigEndian32(QByteArrayView bytes, qsizetype offset)
@@ -65,22 +43,22 @@ int numberOrMinusOne(QByteArrayView digits)
 
 std::optional<DeviceInfo> decodeFramedRecord(const QByteArray &decodedFrame)
 {
-    if (decodedFrame.size() < kPasswordFlagOffset + 2)
+    if (decodedFrame.size() < kRecordPasswordFlagOffset + 2)
         return std::nullopt;
     const QByteArrayView bytes(decodedFrame);
     DeviceInfo info;
     info.loaderProtocol = kLoaderFramed;
-    info.loaderVersion = {byteAt(bytes, kLoaderVersionOffset), byteAt(bytes, kLoaderVersionOffset + 1),
-                          byteAt(bytes, kLoaderVersionOffset + 2)};
+    info.loaderVersion = {byteAt(bytes, kRecordLoaderVersionOffset), byteAt(bytes, kRecordLoaderVersionOffset + 1),
+                          byteAt(bytes, kRecordLoaderVersionOffset + 2)};
     info.platformCode =
-        normalisePlatformCode(static_cast<int>(bigEndian32(bytes, kPlatformOffset) / kPlatformDivisor));
-    info.productionDate = productionDateText(bigEndian32(bytes, kProductionDateOffset));
-    info.serialNumber = textUpToNul(bytes.sliced(kSerialOffset, kSerialSize));
-    info.firmwareVersion = {byteAt(bytes, kFirmwareMajorOffset), byteAt(bytes, kFirmwareMinorOffset),
-                            byteAt(bytes, kFirmwareBuildOffset)};
-    info.configurationPresent = bytes[kConfigurationFlagOffset];
-    info.firmwarePresent = bytes[kFirmwareFlagOffset];
-    info.passwordSet = bytes[kPasswordFlagOffset];
+        normalisePlatformCode(static_cast<int>(bigEndian32(bytes, kRecordPlatformOffset) / kRecordPlatformFactor));
+    info.productionDate = productionDateText(bigEndian32(bytes, kRecordProductionDateOffset));
+    info.serialNumber = textUpToNul(bytes.sliced(kRecordSerialOffset, kRecordSerialSize));
+    info.firmwareVersion = {byteAt(bytes, kRecordFirmwareMajorOffset), byteAt(bytes, kRecordFirmwareMinorOffset),
+                            byteAt(bytes, kRecordFirmwareBuildOffset)};
+    info.configurationPresent = bytes[kRecordConfigurationFlagOffset];
+    info.firmwarePresent = bytes[kRecordFirmwareFlagOffset];
+    info.passwordSet = bytes[kRecordPasswordFlagOffset];
     info.responseTime = '0';
     return info;
 }
@@ -116,7 +94,7 @@ ListIdentification decodeSemicolonList(QByteArrayView text)
     info.passwordSet = f3[kListPasswordFlagOffset];
     const QByteArrayView field0(fields[0]);
     if (field0.size() > 3)
-        info.loaderVersion = {static_cast<quint8>(field0[3]) - kLetterToDigit, 0, 0};
+        info.loaderVersion = {static_cast<quint8>(field0[3]) - kVersionLetterOffset, 0, 0};
     if (field0.size() > 4)
         info.responseTime = field0[4];
     return result;

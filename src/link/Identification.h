@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/DeviceInfo.h"
+#include "link/Ptl1Protocol.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -9,13 +10,15 @@
 
 namespace kavdex {
 
-// Loader dialects, told apart by the second character of the identification text.
-inline constexpr char kLoaderFramed = '1';
-inline constexpr char kLoaderSemicolonList = 'Z';
-inline constexpr char kLoaderSlashList = '/';
-
 // Each letter-hex field of the semicolon list has room for this many bytes.
 inline constexpr int kListFieldCapacity = 50;
+// Offsets in the decoded fields of the semicolon list: field 1 holds the serial number and the
+// production date, field 2 the firmware version, field 3 the flags.
+inline constexpr int kListDateOffset = 4;
+inline constexpr int kListFirmwareBuildOffset = 4;
+inline constexpr int kListConfigurationFlagOffset = 16;
+inline constexpr int kListFirmwareFlagOffset = 17;
+inline constexpr int kListPasswordFlagOffset = 21;
 
 // The record of a decoded command-2 answer (offsets in the whole frame, checksum last);
 // nothing when the frame is too short to hold it.

@@ -31,7 +31,5 @@ struct LinkOperations {
     LinkOperation run = nullptr;         // InLoader and Modem
 };
 
-// The single place where each action's operation is found.
-[[nodiscard]] const LinkOperations &linkOperations(LinkAction action);
 
 }  // namespace kavdex

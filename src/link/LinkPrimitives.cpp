@@ -2,6 +2,7 @@
 
 #include "base/TickClock.h"
 #include "link/DebugEcho.h"
+#include "link/LinkLogging.h"
 #include "link/Port.h"
 #include "link/PortError.h"
 #include "link/SessionLog.h"
@@ -14,7 +15,6 @@ namespace {
 
 // Pauses inside the reset pulse.
 constexpr int kResetStepMs = 10;
-constexpr char kResetCommand[] = "Z\r";
 
 }  // namespace
 
@@ -35,6 +35,7 @@ void LinkPrimitives::ComWriteStr(QByteArrayView text)
 {
     if (debugEcho())
         log_.addLine(writeEchoLine(QTime::currentTime(), text));
+    qCDebug(lcLink).noquote() << writeEchoLine(QTime::currentTime(), text);
     if (!port_.write(text))
         throw PortError(QStringLiteral("Błąd zapisu do portu %1").arg(port_.name()));
 }
@@ -42,8 +43,11 @@ void LinkPrimitives::ComWriteStr(QByteArrayView text)
 int LinkPrimitives::ComReadStr1(QByteArray &out)
 {
     out = port_.read(1);
-    if (!out.isEmpty() && debugEcho())
+    if (out.isEmpty())
+        return 0;
+    if (debugEcho())
         log_.addLine(readEchoLine(QTime::currentTime(), out.front()));
+    qCDebug(lcLink).noquote() << readEchoLine(QTime::currentTime(), out.front());
     return static_cast<int>(out.size());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/Ptl1Protocol.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 
@@ -11,13 +13,6 @@ namespace kavdex {
 class Port;
 class SessionLog;
 class TickClock;
-
-// Bytes of interest to the session and the transfers.
-inline constexpr quint8 kStx = 0x02;
-inline constexpr quint8 kEtx = 0x03;
-inline constexpr quint8 kAck = 0x06;
-inline constexpr quint8 kLineFeed = 0x0A;
-inline constexpr quint8 kFrameEnd = '>';
 
 inline constexpr int kReadComTicks = 100;
 inline constexpr int kReadCom2Ticks = 8;

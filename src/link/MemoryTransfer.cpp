@@ -2,6 +2,7 @@
 
 #include "base/Cp1250.h"
 #include "link/ByteStreamTransfer.h"
+#include "link/LinkActionTable.h"
 #include "link/PageTransfer.h"
 #include "link/SessionContext.h"
 #include "link/SessionView.h"
@@ -12,8 +13,8 @@ namespace {
 
 bool logsConfigurationTexts(LinkAction action, bool byteStream)
 {
-    return action == LinkAction::ReadConfiguration
-           || (byteStream && (action == LinkAction::ReadInternalMemory || action == LinkAction::ReadExternalMemory));
+    const ConfigTextsShown shown = linkActionRow(action).configTexts;
+    return shown == ConfigTextsShown::AfterRead || (byteStream && shown == ConfigTextsShown::AfterByteStreamRead);
 }
 
 // The programming date and the configuration file name, bytes as they are, zeros included.
@@ -60,7 +61,7 @@ OperationResult framedMemoryTransfer(SessionContext &context)
         return result;
     if (logsConfigurationTexts(context.action, false))
         logConfigurationTexts(context, prepared->buffer);
-    if (context.action == LinkAction::WriteConfiguration) {
+    if (linkActionRow(context.action).activatesAfterWrite) {
         result = activateConfiguration(context);
         if (result == OperationResult::Done)
             context.view.setProgress(plan.pageCount(), plan.pageCount());

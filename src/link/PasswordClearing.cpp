@@ -16,7 +16,7 @@ constexpr int kAfterEmptyFrameMs = 50;
 OperationResult clearPasswordFramed(SessionContext &context)
 {
     LinkPrimitives &link = context.link;
-    link.ComWriteStr("<>");
+    link.ComWriteStr(kEmptyFrame);
     link.clock().sleepMs(kAfterEmptyFrameMs);
     context.view.setProgress(0, 2);
     // The user typed no password for this action: the module is cleared with the default one.

@@ -6,11 +6,7 @@
 namespace kavdex {
 namespace {
 
-constexpr char kFrameStart = '<';
-constexpr char kFrameEnd = '>';
-constexpr char kEscape = 0x1B;
-
-bool needsEscape(char byte) { return byte == kEscape || byte == kFrameStart || byte == kFrameEnd; }
+bool needsEscape(char byte) { return byte == kFrameEscape || byte == kFrameStart || byte == kFrameEnd; }
 
 quint8 byteAt(const QByteArray &bytes, qsizetype index) { return static_cast<quint8>(bytes.at(index)); }
 
@@ -19,9 +15,9 @@ QByteArray decodeEscaped(QByteArrayView text)
     QByteArray bytes;
     bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == kEscape) {
+        if (text[i] == kFrameEscape) {
             if (++i < text.size())
-                bytes.append(static_cast<char>(text[i] ^ 0xFF));
+                bytes.append(static_cast<char>(text[i] ^ kFrameEscapeXor));
             continue;
         }
         bytes.append(text[i]);
@@ -47,7 +43,7 @@ QByteArray Ptl1Frame::request(char format, quint8 type, quint8 token, quint8 com
     frame.reserve(kPtl1HeaderSize + data.size());
     frame.append(kPtl1Version);
     frame.append(format);
-    for (quint8 byte : {type, token, quint8{0}, command, parameter, quint8(number >> 8), quint8(number & 0xFF),
+    for (quint8 byte : {type, token, statusByte(Ptl1Status::NoError), command, parameter, quint8(number >> 8), quint8(number & 0xFF),
                         quint8(length >> 8), quint8(length & 0xFF)})
         frame.append(static_cast<char>(byte));
     frame.append(data.data(), data.size());
@@ -68,8 +64,8 @@ QByteArray Ptl1Frame::encode(QByteArrayView frameWithoutCrc)
     } else {
         for (char byte : rest) {
             if (needsEscape(byte)) {
-                wire.append(kEscape);
-                wire.append(static_cast<char>(byte ^ 0xFF));
+                wire.append(kFrameEscape);
+                wire.append(static_cast<char>(byte ^ kFrameEscapeXor));
             } else {
                 wire.append(byte);
             }
@@ -146,13 +142,15 @@ QByteArray Ptl1Decoder::decode(QByteArrayView wire, bool forceLetterHex)
         return decoded;
     }
 
-    state_.frameType = byteAt(decoded, 2);
-    state_.token = byteAt(decoded, 3);
-    state_.status = byteAt(decoded, 4);
-    state_.command = byteAt(decoded, 5);
-    state_.parameter = byteAt(decoded, 6);
-    state_.address = (quint32(byteAt(decoded, 7)) << 24) | (quint32(byteAt(decoded, 8)) << 16)
-                     | (quint32(byteAt(decoded, 9)) << 8) | quint32(byteAt(decoded, 10));
+    state_.frameType = byteAt(decoded, kPtl1TypeOffset);
+    state_.token = byteAt(decoded, kPtl1TokenOffset);
+    state_.status = byteAt(decoded, kPtl1StatusOffset);
+    state_.command = byteAt(decoded, kPtl1CommandOffset);
+    state_.parameter = byteAt(decoded, kPtl1ParameterOffset);
+    state_.address = (quint32(byteAt(decoded, kPtl1AddressOffset)) << 24)
+                     | (quint32(byteAt(decoded, kPtl1AddressOffset + 1)) << 16)
+                     | (quint32(byteAt(decoded, kPtl1AddressOffset + 2)) << 8)
+                     | quint32(byteAt(decoded, kPtl1AddressOffset + 3));
     state_.length = static_cast<quint16>(state_.address & 0xFFFF);
 
     if (state_.command == kPtl1CommandIdentification) {
@@ -166,7 +164,8 @@ QByteArray Ptl1Decoder::decode(QByteArrayView wire, bool forceLetterHex)
 
 bool Ptl1Decoder::accept(quint8 expectedToken) const
 {
-    return state_.error == Ptl1Error::None && state_.status == 0 && state_.token == expectedToken;
+    return state_.error == Ptl1Error::None && state_.status == statusByte(Ptl1Status::NoError)
+           && state_.token == expectedToken;
 }
 
 }  // namespace kavdex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/DeviceInfo.h"
+#include "link/Ptl1Protocol.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -8,15 +9,6 @@
 #include <QtGlobal>
 
 namespace kavdex {
-
-inline constexpr char kPtl1Version = '1';
-inline constexpr char kPtl1EscapedBinary = '0';
-inline constexpr char kPtl1LetterHex = '1';
-inline constexpr quint8 kPtl1TypeNoAnswer = 0x1A;
-inline constexpr quint8 kPtl1TypeRequest = 0x1B;
-inline constexpr quint8 kPtl1CommandIdentification = 2;
-// Version, format, type, token, status, command, parameter and four address bytes.
-inline constexpr int kPtl1HeaderSize = 11;
 
 // The wire form of PTL1 frames: '<', version and format byte as they are, the rest escaped
 // binary or letter-hex, '>'.

@@ -1,7 +1,7 @@
 #include "link/Ptl1Reports.h"
 
 #include "base/Cp1250.h"
-#include "link/Ptl1Status.h"
+#include "link/Ptl1Protocol.h"
 
 namespace kavdex {
 namespace {

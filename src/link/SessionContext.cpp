@@ -1,5 +1,6 @@
 #include "link/SessionContext.h"
 
+#include "link/LinkLogging.h"
 #include "link/LinkPrimitives.h"
 #include "link/Ptl1Reports.h"
 
@@ -22,6 +23,7 @@ void SessionContext::sendRequest(QByteArrayView frameWithoutCrc)
 {
     if (frameWithoutCrc.size() > 3)
         requestToken = static_cast<quint8>(frameWithoutCrc[3]);
+    qCDebug(lcLink).noquote() << "frame out:" << QByteArray(frameWithoutCrc.data(), frameWithoutCrc.size()).toHex(' ');
     link.ComWriteStr(Ptl1Frame::encode(frameWithoutCrc));
 }
 
@@ -29,8 +31,11 @@ void SessionContext::decodeReceived(bool forceLetterHex)
 {
     // Whatever came before the answer's start mark (a stray byte after a reset) is not part of it.
     const QByteArray &received = link.received();
-    const qsizetype start = received.lastIndexOf('<');
+    const qsizetype start = received.lastIndexOf(kFrameStart);
     decoder.decode(QByteArrayView(received).sliced(start < 0 ? 0 : start), forceLetterHex);
+    const Ptl1DecoderState &state = decoder.state();
+    qCDebug(lcLink).noquote() << "frame in:" << state.dump << "error" << static_cast<int>(state.error) << "status"
+                              << Ptl1StatusName(state.status) << "token" << state.token << "for" << requestToken;
 }
 
 }  // namespace kavdex

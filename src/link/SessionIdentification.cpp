@@ -7,8 +7,6 @@
 #include "link/Identification.h"
 #include "link/PlatformCode.h"
 
-#include <stdexcept>
-
 namespace kavdex {
 namespace {
 
@@ -28,7 +26,7 @@ bool CommSession::identify()
 {
     clock_.sleepMs(kBeforeAskingMs);
     link_.purge();
-    link_.ComWriteStr("R");
+    link_.ComWriteStr(QByteArrayView(&kAskIdentification, 1));
     clock_.sleepMs(kAnswerTimeMs);
     link_.throwIfStopped();
     QByteArray &text = context_.identification;
@@ -53,7 +51,7 @@ bool CommSession::identify()
     switch (text.at(1)) {
     case kLoaderFramed: {
         QByteArray framed = text;
-        framed.replace('<', QByteArray()).replace('>', QByteArray());
+        framed.replace(kFrameStart, QByteArray()).replace(kFrameEnd, QByteArray());
         context_.decoder.decode(framed, true);
         if (context_.decoder.state().error != Ptl1Error::None) {
             context_.log.addLine(QStringLiteral("Błąd otrzymanych danych : ")
@@ -70,8 +68,10 @@ bool CommSession::identify()
         attemptsLeft_ = 0;
         const ListIdentification list =
             text.at(1) == kLoaderSlashList ? decodeSlashList(text) : decodeSemicolonList(text);
-        if (list.outcome == ListOutcome::BadLoaderDigit)
-            throw std::runtime_error("slash-list identification without a loader version digit");
+        if (list.outcome == ListOutcome::BadLoaderDigit) {
+            stopUnexpectedly(QStringLiteral("Identyfikacja: pole 1 listy nie zaczyna się cyfrą szesnastkową"));
+            return false;
+        }
         if (list.outcome == ListOutcome::FieldTooLong) {
             context_.error(QStringLiteral("Błędna identyfikacja urządzenia: pole danych dłuższe niż %1 bajtów")
                                .arg(kListFieldCapacity));
@@ -103,7 +103,7 @@ void CommSession::leaveLoader()
 {
     DeviceInfo &device = context_.device;
     link_.clearReceived();
-    link_.ComWriteStr(">");
+    link_.ComWriteStr(QByteArrayView(&kLeaveLoader, 1));
     device.firmwareProtocol = '!';
     attemptsLeft_ = 0;
     if (!link_.waitFor(kEtx, kDefaultWaitTicks)) {
@@ -120,7 +120,7 @@ void CommSession::leaveLoader()
         stopSession();
         return;
     }
-    if (b1 == '<' || b2 == '1') {
+    if (b1 == kFrameStart || b2 == kLoaderFramed) {
         device.firmwareProtocol = kLoaderFramed;
     } else {
         device.firmwareProtocol = kLoaderSemicolonList;

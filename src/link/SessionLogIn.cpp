@@ -1,22 +1,16 @@
 #include "link/SessionLogIn.h"
 
 #include "base/TickClock.h"
+#include "link/LinkActionTable.h"
 #include "link/LinkPrimitives.h"
-#include "link/Ptl1Status.h"
+#include "link/Ptl1Protocol.h"
 #include "link/SessionContext.h"
 
 namespace kavdex {
 namespace {
 
-constexpr quint8 kLogInCommand = 0x03;
-constexpr quint8 kLogInParameter = 0x01;
 constexpr quint8 kLogInToken = 0;
 constexpr int kAfterEmptyFrameMs = 50;
-
-bool goesOnWithWrongPassword(LinkAction action)
-{
-    return action == LinkAction::ReadInternalMemory || action == LinkAction::ReadExternalMemory;
-}
 
 }  // namespace
 
@@ -24,12 +18,12 @@ OperationResult logIn(SessionContext &context)
 {
     LinkPrimitives &link = context.link;
     // An empty frame first, so that the module drops whatever it had begun to receive.
-    link.ComWriteStr("<>");
+    link.ComWriteStr(kEmptyFrame);
     link.clock().sleepMs(kAfterEmptyFrameMs);
-    context.sendRequest(Ptl1Frame::request(kPtl1LetterHex, kPtl1TypeRequest, kLogInToken, kLogInCommand,
-                                           kLogInParameter, 0, kDevicePasswordSize, context.password));
+    context.sendRequest(Ptl1Frame::request(kPtl1LetterHex, kPtl1TypeRequest, kLogInToken, kPtl1LogIn,
+                                           kPtl1LogInParameter, 0, kDevicePasswordSize, context.password));
     link.clearReceived();
-    if (!link.waitFor(static_cast<quint8>('>'), kDefaultWaitTicks)) {
+    if (!link.waitFor(kFrameEnd, kDefaultWaitTicks)) {
         context.error(QStringLiteral("Brak potwierdzenia logowania do urządzenia"));
         return OperationResult::Failed;
     }
@@ -39,9 +33,10 @@ OperationResult logIn(SessionContext &context)
         return OperationResult::Done;
     }
     if (context.decoder.state().error == Ptl1Error::None
-        && context.decoder.state().status == kPtl1StatusWrongPassword) {
+        && context.decoder.state().status == statusByte(Ptl1Status::WrongPassword)) {
         context.error(QStringLiteral("Złe hasło"));
-        return goesOnWithWrongPassword(context.action) ? OperationResult::Done : OperationResult::Failed;
+        return linkActionRow(context.action).goesOnAfterWrongPassword ? OperationResult::Done
+                                                                       : OperationResult::Failed;
     }
     context.error(QStringLiteral("Problem z transmisją, spróbuj jeszcze raz"));
     return OperationResult::Failed;

@@ -7,7 +7,7 @@ namespace kavdex {
 struct SessionContext;
 
 // Framed log-in with the device password, before a framed operation. A wrong password lets the
-// memory reads (actions 12 and 13) go on.
+// actions whose row says so go on.
 [[nodiscard]] OperationResult logIn(SessionContext &context);
 
 }  // namespace kavdex

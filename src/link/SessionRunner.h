@@ -21,6 +21,19 @@ struct TransferJob;
 
 // Runs one device session at a time on a worker thread and reports its log, progress and end
 // as queued signals, so that a window can show it and stay responsive.
+//
+// What the worker writes that the starting window owns, without a lock:
+// - the TransferJob given to setJob: the bytes behind its image and phoneBase spans (the main
+//   window's configuration image and phone base, or the CLI's buffers), its counters (replaced
+//   by a counter read) and its firmware source (the file name, forgotten when loading fails);
+//   stopRequested, bytesDone and bytesTotal are atomics and may be read or set at any time;
+// - the SessionMemory given to the constructor: the event ring's write index and the last
+//   module's identification.
+// This is safe because nothing else touches them while a session runs: the communication window
+// is modal and cannot be closed before the session has ended, the windows that own the job
+// wait in DoAction until it returns, and the worker's last write happens before the queued
+// finished() signal that lets them go on. The password question is the one call the other way:
+// the worker blocks while the provider asks on the window's thread.
 class SessionRunner final : public QObject, private SessionLog, private SessionView {
     Q_OBJECT
 public:

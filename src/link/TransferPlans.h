@@ -1,20 +1,10 @@
 #pragma once
 
-#include "link/LinkAction.h"
+#include "link/Ptl1Protocol.h"
 
 #include <QtGlobal>
 
-#include <optional>
-
 namespace kavdex {
-
-// PTL1 memory commands and their parameters.
-inline constexpr quint8 kPtl1WritePage = 0x80;
-inline constexpr quint8 kPtl1ReadPage = 0x83;
-inline constexpr quint8 kPtl1ReadRawPage = 0x85;
-inline constexpr quint8 kPtl1Activate = 0x82;
-inline constexpr quint8 kPtl1MemoryParameter = 0x03;
-inline constexpr quint8 kPtl1InternalParameter = 0x02;
 
 // A framed transfer: pages firstPage..endPage-1, page p at buffer offset (p - firstPage) * pageSize.
 struct PagePlan {
@@ -43,10 +33,6 @@ struct TransferPlan {
     ByteStreamPlan byteStream;
     TransferBuffer buffer = TransferBuffer::Image;
 };
-
-// The plan of a memory transfer (3, 4, 6, 9, 10, 12, 13); nothing for the other actions.
-// The event buffer's plan depends on the family.
-[[nodiscard]] std::optional<TransferPlan> transferPlan(LinkAction action, bool qebMode);
 
 // The image offsets of the two texts logged after a configuration read.
 inline constexpr int kProgrammingDateOffset = 103;

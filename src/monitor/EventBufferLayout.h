@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ModuleMemoryMap.h"
+
 #include <QtGlobal>
 
 namespace kavdex {
@@ -10,6 +12,7 @@ namespace kavdex {
 inline constexpr int kEventRingSlots = 200;
 inline constexpr int kEventRecord40Size = 40;
 inline constexpr qsizetype kStandardEventBufferSize = kEventRingSlots * kEventRecord40Size;
+static_assert(kStandardEventBufferSize == kEventRingSize);
 // Byte 1 of an EventRecord40 (report status of the base phone) marks an empty slot.
 inline constexpr int kEventRecord40EmptySlot = 0xFF;
 
@@ -18,6 +21,7 @@ inline constexpr int kEventRecord40EmptySlot = 0xFF;
 inline constexpr int kEventRecord16Size = 16;
 inline constexpr int kQebEventBlocks = 24576;
 inline constexpr qsizetype kQebEventBufferSize = qsizetype{kQebEventBlocks} * kEventRecord16Size;
+static_assert(kQebEventBufferSize == kQebEventSize);
 inline constexpr int kQebPointerOffset = 2;
 inline constexpr int kQebVersionOffset = 14;
 

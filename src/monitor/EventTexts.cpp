@@ -1,5 +1,6 @@
 #include "monitor/EventTexts.h"
 
+#include "link/DeviceInfo.h"
 #include "monitor/EventNames.h"
 
 #include <QDate>
@@ -143,10 +144,6 @@ QString InputStatesText(int highByte, int lowByte)
     return text;
 }
 
-QString FirmwareVersionText(int major, int minor, int build)
-{
-    return ZeroPad(major, 2) + QLatin1Char('.') + ZeroPad(minor, 2) + QStringLiteral(" f")
-           + ZeroPad(build, 2);
-}
+QString FirmwareVersionText(int major, int minor, int build) { return versionText({major, minor, build}); }
 
 }  // namespace kavdex

@@ -2,6 +2,7 @@
 
 #include "base/Cp1250.h"
 #include "monitor/HistoryModel.h"
+#include "monitor/MonitorLogging.h"
 
 #include <QSaveFile>
 
@@ -62,6 +63,7 @@ bool writeHistoryFile(const QString &path, const QByteArray &bytes, QString *err
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        qCDebug(lcMonitor) << "history file" << path << "not written:" << file.errorString();
         if (error)
             *error = file.errorString();
         return false;

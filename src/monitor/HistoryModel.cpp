@@ -2,6 +2,7 @@
 
 #include "monitor/EventRecordDecoder.h"
 #include "monitor/EventTexts.h"
+#include "monitor/MonitorLogging.h"
 
 #include <QDate>
 #include <QTime>
@@ -135,6 +136,7 @@ void HistoryModel::sortByDate()
 
 void HistoryModel::showRead(const EventBufferRead &read)
 {
+    qCDebug(lcMonitor) << "event buffer of" << read.buffer.size() << "bytes, write index" << read.writeIndex;
     hasHistory_ = true;
     setLabels(FirmwareVersionText(read.firmwareMajor, read.firmwareMinor, read.firmwareBuild),
               read.serialNumber);

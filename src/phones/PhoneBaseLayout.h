@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ModuleMemoryMap.h"
+
 namespace kavdex {
 
 // The module's phone base as it travels over the link: 4000 entries of 8 bytes, each 16
@@ -12,6 +14,7 @@ inline constexpr int kWelcomeTextOffset = kPhoneEntriesSize;
 inline constexpr int kPhoneTextAreaSize = 150;
 inline constexpr int kGoodbyeTextOffset = kWelcomeTextOffset + kPhoneTextAreaSize;
 inline constexpr int kPhoneBaseSize = kGoodbyeTextOffset + kPhoneTextAreaSize;
+static_assert(kWelcomeTextOffset == kPhoneBaseTextsOffset && kPhoneBaseSize == kPhoneBaseStreamSize);
 // One zero byte always ends a text area.
 inline constexpr int kPhoneTextMaxLength = kPhoneTextAreaSize - 1;
 // What a table cell keeps of a typed number or description.

@@ -1,11 +1,9 @@
 #include "sim/ByteStreamPeer.h"
 
-#include "link/ByteStreamTransfer.h"
+#include "link/ByteStreamProtocol.h"
 #include "link/CounterTransfer.h"
-#include "link/FirmwareUpload.h"
-#include "link/PasswordClearing.h"
-#include "link/TransferPlans.h"
 #include "sim/ModuleMemories.h"
+#include "sim/SimLogging.h"
 #include "sim/TransferSwitches.h"
 
 #include <array>
@@ -13,11 +11,6 @@
 
 namespace kavdex {
 namespace {
-
-constexpr char kAck = 0x06;
-constexpr char kPasswordRefused = 0x00;
-constexpr char kFirmwareDigitBase = 0x30;
-constexpr char kFirmwareEndMark = 'E';
 
 // Where each byte-stream command reads or writes in the linear memory.
 struct StreamCommand {
@@ -27,11 +20,11 @@ struct StreamCommand {
 };
 
 constexpr std::array<StreamCommand, 5> kCommands{{
-    {'U', ModuleMemories::kConfigOffset, ModuleMemories::kConfigSize},
-    {0x0F, ModuleMemories::kConfigOffset, 0},
-    {'f', ModuleMemories::kEventRingOffset, 0},
-    {'w', ModuleMemories::kPhoneBaseOffset, 0},
-    {0x88, ModuleMemories::kPhoneBaseOffset, ModuleMemories::kPhoneBaseSize},
+    {kStreamWriteConfig, kConfigOffset, kConfigSize},
+    {kStreamReadMemory, kConfigOffset, 0},
+    {kStreamReadEvents, kEventRingOffset, 0},
+    {kStreamReadPhones, kPhoneBaseOffset, 0},
+    {kStreamWritePhones, kPhoneBaseOffset, kPhoneBasePagedSize},
 }};
 
 std::optional<StreamCommand> findCommand(quint8 command)
@@ -79,7 +72,7 @@ QByteArray ByteStreamPeer::loaderByte(char byte)
     if (state_ != State::LoaderUpload) {
         if (byte == kFirmwareStreamStart) {
             state_ = State::LoaderUpload;
-            staged_ = QByteArray(ModuleMemories::kFirmwareSize, '\0');
+            staged_ = QByteArray(kFirmwareMemorySize, '\0');
             position_ = 0;
             highDigit_ = -1;
             endMarks_ = 0;
@@ -87,7 +80,7 @@ QByteArray ByteStreamPeer::loaderByte(char byte)
         }
         return {};
     }
-    if (byte == kFirmwareEndMark) {
+    if (byte == kFirmwareStreamEndMark) {
         if (++endMarks_ == 2) {
             memories_.firmware = staged_;
             memories_.firmwareInstalled = position_ > 0;
@@ -95,7 +88,7 @@ QByteArray ByteStreamPeer::loaderByte(char byte)
         }
         return {};
     }
-    const int digit = static_cast<quint8>(byte) - kFirmwareDigitBase;
+    const int digit = static_cast<quint8>(byte) - kFirmwareStreamDigitBase;
     if (digit < 0 || digit > 0x0F)
         return {};
     if (highDigit_ < 0) {
@@ -122,7 +115,7 @@ QByteArray ByteStreamPeer::firmwareByte(char byte)
     if (state_ == State::Idle) {
         if (value == kByteStreamClearPassword) {
             memories_.clearPasswordAndData();
-            return QByteArray(1, kAck);
+            return QByteArray(1, static_cast<char>(kAck));
         }
         if (findCommand(value)) {
             command_ = value;
@@ -135,9 +128,10 @@ QByteArray ByteStreamPeer::firmwareByte(char byte)
     if (collected_.size() < 4)
         return {};
     const bool accepted = (!memories_.passwordSet || collected_ == memories_.password) && !switches_.wrongPassword;
+    qCDebug(lcSim) << "byte-stream command" << Qt::hex << command_ << "password" << (accepted ? "accepted" : "refused");
     if (!accepted) {
         state_ = State::Idle;
-        return QByteArray(1, kPasswordRefused);
+        return QByteArray(1, static_cast<char>(kByteStreamPasswordRefused));
     }
     state_ = State::Data;
     position_ = 0;
@@ -153,7 +147,7 @@ QByteArray ByteStreamPeer::dataByte(char byte)
     if (command.writeLimit > 0) {
         if (position_ <= command.writeLimit)
             memories_.external[at] = byte;
-        if (command.command == 'U' && position_ == command.writeLimit)
+        if (command.command == kStreamWriteConfig && position_ == command.writeLimit)
             memories_.configured = true;
     } else {
         answer = at < memories_.external.size() ? memories_.external.at(at) : static_cast<char>(0xFF);
@@ -171,21 +165,21 @@ QByteArray ByteStreamPeer::serviceByte(char byte)
 {
     if (state_ == State::CounterWrite) {
         collected_.append(byte);
-        if (collected_.size() < ModuleMemories::kCounterCount * kCounterBytes)
+        if (collected_.size() < kCounterCount * kCounterBytes)
             return {};
-        for (int k = 0; k < ModuleMemories::kCounterCount; ++k) {
+        for (int k = 0; k < kCounterCount; ++k) {
             quint32 counter = 0;
             for (int i = 0; i < kCounterBytes; ++i)
                 counter |= static_cast<quint32>(static_cast<quint8>(collected_.at(k * kCounterBytes + i))) << (8 * i);
             memories_.counters[k] = counter;
         }
         state_ = State::Service;
-        return QByteArray(1, kAck);
+        return QByteArray(1, static_cast<char>(kAck));
     }
     if (static_cast<quint8>(byte) == kCounterReadCommand) {
-        QByteArray answer(1, kAck);
+        QByteArray answer(1, static_cast<char>(kAck));
         answer.append(counterBytes(memories_.counters));
-        answer.append(kAck);
+        answer.append(static_cast<char>(kAck));
         return answer;
     }
     if (static_cast<quint8>(byte) == kCounterWriteCommand) {

@@ -24,8 +24,6 @@ public:
     // One byte from the PC; returns the module's answer (often nothing).
     [[nodiscard]] QByteArray feed(char byte, bool inLoader);
 
-    // The byte the firmware sends when it opens the counter service.
-    static constexpr char kServiceAnnouncement = 0x03;
     // Silence after leaving the loader before the firmware announces it.
     static constexpr int kServiceAnnounceMs = 300;
 

@@ -1,23 +1,13 @@
 #include "sim/FramedTransferPeer.h"
 
 #include "link/FirmwareUpload.h"
-#include "link/PasswordClearing.h"
-#include "link/Ptl1Status.h"
-#include "link/TransferPlans.h"
+#include "link/Ptl1Protocol.h"
 #include "sim/ModuleMemories.h"
+#include "sim/SimLogging.h"
 #include "sim/TransferSwitches.h"
 
 namespace kavdex {
 namespace {
-
-constexpr quint8 kLogIn = 0x03;
-constexpr quint8 kStatusNotLoggedIn = 131;
-constexpr quint8 kStatusUnknownCommand = 129;
-constexpr quint8 kStatusWrongCommand = 130;
-constexpr quint8 kStatusWhileRead = 133;
-constexpr quint8 kStatusWrongPage = 134;
-constexpr quint8 kStatusWrongPageSize = 135;
-constexpr quint8 kStatusFrameCrc = 3;
 
 int pageOf(const Ptl1DecoderState &request) { return static_cast<int>(request.address >> 16); }
 int sizeOf(const Ptl1DecoderState &request) { return static_cast<int>(request.address & 0xFFFF); }
@@ -45,7 +35,7 @@ void FramedTransferPeer::reset()
 
 std::optional<QByteArray> FramedTransferPeer::feed(char byte, bool inLoader)
 {
-    if (byte == '<') {
+    if (byte == kFrameStart) {
         frame_ = QByteArray(1, byte);
         inFrame_ = true;
         return std::nullopt;
@@ -53,25 +43,29 @@ std::optional<QByteArray> FramedTransferPeer::feed(char byte, bool inLoader)
     if (!inFrame_)
         return std::nullopt;
     frame_.append(byte);
-    if (byte != '>')
+    if (byte != kFrameEnd)
         return std::nullopt;
     inFrame_ = false;
-    // "<>" only clears the receiver.
-    if (frame_.size() <= 2)
+    // The empty frame only clears the receiver.
+    if (frame_ == kEmptyFrame)
         return std::nullopt;
     decoder_.decode(frame_);
     const Ptl1DecoderState &request = decoder_.state();
     std::optional<Answer> answer;
     if (request.error != Ptl1Error::None)
-        answer = Answer{kStatusFrameCrc, {}};
+        answer = Answer{Ptl1Status::FrameCrc, {}};
     else
         answer = inLoader ? loaderCommand(request) : firmwareCommand(request);
+    qCDebug(lcSim).noquote() << (inLoader ? "loader" : "firmware") << "command" << Qt::hex << request.command
+                             << "parameter" << request.parameter << Qt::dec << "page" << pageOf(request)
+                             << "answer"
+                             << (answer ? Ptl1StatusName(statusByte(answer->status)) : QStringLiteral("none"));
     if (!answer)
         return std::nullopt;
     QByteArray reply = Ptl1Frame::request(kPtl1LetterHex, kPtl1TypeRequest, request.token, request.command,
                                           request.parameter, static_cast<quint16>(pageOf(request)),
                                           static_cast<quint16>(sizeOf(request)), answer->data);
-    reply[4] = static_cast<char>(answer->status);
+    reply[kPtl1StatusOffset] = static_cast<char>(statusByte(answer->status));
     return Ptl1Frame::encode(reply);
 }
 
@@ -88,12 +82,12 @@ bool FramedTransferPeer::refuse(int page)
 std::optional<FramedTransferPeer::Answer> FramedTransferPeer::loaderCommand(const Ptl1DecoderState &request)
 {
     if (request.parameter != kPtl1FirmwareParameter)
-        return Answer{kStatusUnknownCommand, {}};
+        return Answer{Ptl1Status::CommandUnknown, {}};
     switch (request.command) {
     case kPtl1FirmwareEnter:
         // The old firmware is gone from here on, whatever happens to the upload.
         loading_ = true;
-        staged_ = QByteArray(ModuleMemories::kFirmwareSize, '\0');
+        staged_ = QByteArray(kFirmwareMemorySize, '\0');
         blocksReceived_ = 0;
         memories_.firmwareInstalled = false;
         return std::nullopt;
@@ -102,10 +96,10 @@ std::optional<FramedTransferPeer::Answer> FramedTransferPeer::loaderCommand(cons
         if (silent(block))
             return std::nullopt;
         if (refuse(block))
-            return Answer{kStatusWhileRead, {}};
+            return Answer{Ptl1Status::WhileRead, {}};
         const QByteArray data = dataOf(request);
         if (!loading_ || block >= kFirmwareBlockCount || data.size() != kFirmwareBlockSize)
-            return Answer{kStatusWrongCommand, {}};
+            return Answer{Ptl1Status::CommandWrong, {}};
         staged_.replace(block * kFirmwareBlockSize, kFirmwareBlockSize, data);
         ++blocksReceived_;
         return Answer{};
@@ -118,17 +112,17 @@ std::optional<FramedTransferPeer::Answer> FramedTransferPeer::loaderCommand(cons
         loading_ = false;
         return Answer{};
     default:
-        return Answer{kStatusUnknownCommand, {}};
+        return Answer{Ptl1Status::CommandUnknown, {}};
     }
 }
 
 std::optional<FramedTransferPeer::Answer> FramedTransferPeer::firmwareCommand(const Ptl1DecoderState &request)
 {
     switch (request.command) {
-    case kLogIn: {
+    case kPtl1LogIn: {
         const bool matches = !memories_.passwordSet || dataOf(request) == memories_.password;
         loggedIn_ = matches && !switches_.wrongPassword;
-        return Answer{static_cast<quint8>(loggedIn_ ? 0 : kPtl1StatusWrongPassword), {}};
+        return Answer{loggedIn_ ? Ptl1Status::NoError : Ptl1Status::WrongPassword, {}};
     }
     case kPtl1ClearPassword:
         memories_.clearPasswordAndData();
@@ -137,27 +131,27 @@ std::optional<FramedTransferPeer::Answer> FramedTransferPeer::firmwareCommand(co
     case kPtl1WritePage:
     case kPtl1ReadPage:
         if (!loggedIn_)
-            return Answer{kStatusNotLoggedIn, {}};
+            return Answer{Ptl1Status::NotLoggedIn, {}};
         if (silent(pageOf(request)))
             return std::nullopt;
         if (refuse(pageOf(request)))
-            return Answer{kStatusWhileRead, {}};
+            return Answer{Ptl1Status::WhileRead, {}};
         return page(request, memories_.external, request.command == kPtl1WritePage);
     case kPtl1ReadRawPage:
         // The service reads of the raw memories need no log-in.
         if (silent(pageOf(request)))
             return std::nullopt;
         if (refuse(pageOf(request)))
-            return Answer{kStatusWhileRead, {}};
+            return Answer{Ptl1Status::WhileRead, {}};
         return page(request, request.parameter == kPtl1InternalParameter ? memories_.internal : memories_.external,
                     false);
     case kPtl1Activate:
         if (!loggedIn_)
-            return Answer{kStatusNotLoggedIn, {}};
+            return Answer{Ptl1Status::NotLoggedIn, {}};
         memories_.configured = true;
         return Answer{};
     default:
-        return Answer{kStatusUnknownCommand, {}};
+        return Answer{Ptl1Status::CommandUnknown, {}};
     }
 }
 
@@ -166,12 +160,12 @@ FramedTransferPeer::Answer FramedTransferPeer::page(const Ptl1DecoderState &requ
     const qsizetype size = sizeOf(request);
     const qsizetype offset = static_cast<qsizetype>(pageOf(request)) * size;
     if (size == 0 || offset + size > memory.size())
-        return Answer{kStatusWrongPage, {}};
+        return Answer{Ptl1Status::WrongPageNumber, {}};
     if (!writes)
-        return Answer{0, memory.mid(offset, size)};
+        return Answer{Ptl1Status::NoError, memory.mid(offset, size)};
     const QByteArray data = dataOf(request);
     if (data.size() != size)
-        return Answer{kStatusWrongPageSize, {}};
+        return Answer{Ptl1Status::WrongPageSize, {}};
     memory.replace(offset, size, data);
     return Answer{};
 }

@@ -26,7 +26,7 @@ public:
 
 private:
     struct Answer {
-        quint8 status = 0;
+        Ptl1Status status = Ptl1Status::NoError;
         QByteArray data;
     };
 

@@ -1,5 +1,7 @@
 #include "sim/LoaderOptions.h"
 
+#include <QCommandLineParser>
+
 #include <array>
 #include <optional>
 
@@ -82,9 +84,9 @@ bool apply(const QString &name, const QString &value, LoaderSettings &settings)
         ok = ok && index >= 0 && index <= 255;
         identity.eventWriteIndex = static_cast<quint8>(index);
     } else if (name == QLatin1String("--no-firmware")) {
-        identity.firmwarePresent = 'I';
+        identity.firmwarePresent = kFlagNo;
     } else if (name == QLatin1String("--no-configuration")) {
-        identity.configurationPresent = 'I';
+        identity.configurationPresent = kFlagNo;
     } else if (name == QLatin1String("--no-stx")) {
         faults.noStx = true;
     } else if (name == QLatin1String("--silent-after-ask")) {
@@ -106,19 +108,22 @@ bool apply(const QString &name, const QString &value, LoaderSettings &settings)
 
 }  // namespace
 
-OptionMatch takeLoaderOption(const QStringList &arguments, qsizetype *index, LoaderSettings *settings)
+void addLoaderOptions(QCommandLineParser &parser)
 {
-    const QString &name = arguments.at(*index);
     for (const LoaderOption &option : kOptions) {
-        if (name != QLatin1String(option.name))
-            continue;
-        QString value;
-        if (option.takesValue) {
-            if (*index + 1 >= arguments.size())
-                return OptionMatch::BadValue;
-            value = arguments.at(++*index);
-        }
-        return apply(name, value, *settings) ? OptionMatch::Taken : OptionMatch::BadValue;
+        // The table keeps the switch as it is typed; the parser wants it without its dashes.
+        const QString name = QString::fromLatin1(option.name).mid(2);
+        parser.addOption(option.takesValue ? QCommandLineOption(name, QString::fromUtf8(option.help), QStringLiteral("X"))
+                                           : QCommandLineOption(name, QString::fromUtf8(option.help)));
+    }
+}
+
+OptionMatch applyLoaderOption(const QString &name, const QString &value, LoaderSettings *settings)
+{
+    const QString typed = QStringLiteral("--") + name;
+    for (const LoaderOption &option : kOptions) {
+        if (typed == QLatin1String(option.name))
+            return apply(typed, value, *settings) ? OptionMatch::Taken : OptionMatch::BadValue;
     }
     return OptionMatch::NotMine;
 }

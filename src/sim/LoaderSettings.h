@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/Ptl1Protocol.h"
 #include "sim/SampleEvents.h"
 
 #include <QByteArray>
@@ -24,11 +25,11 @@ struct ModuleIdentity {
     quint8 loaderVersion[3] = {10, 2, 7};
     quint8 firmwareVersion[3] = {4, 1, 22};
     char responseTime = '5';
-    char firmwarePresent = 'V';
-    char configurationPresent = 'V';
-    char passwordSet = 'I';
+    char firmwarePresent = kFlagYes;
+    char configurationPresent = kFlagYes;
+    char passwordSet = kFlagNo;
     QByteArray password = "9152";
-    char firmwareProtocol = '1';  // '1' framed or 'Z' byte stream, after the loader is left
+    char firmwareProtocol = kLoaderFramed;  // or kLoaderSemicolonList: the byte stream, after the loader is left
     // Reported by a byte-stream firmware when the loader is left: where the sample ring of the
     // module's memories takes its next record.
     quint8 eventWriteIndex = kSampleRingWriteIndex;

@@ -1,17 +1,13 @@
 #include "sim/ModuleLoader.h"
 
+#include "link/Identification.h"
 #include "link/Ptl1Frame.h"
-#include "link/Ptl1Status.h"
+#include "link/Ptl1Protocol.h"
+#include "sim/SimLogging.h"
 
 namespace kavdex {
 namespace {
 
-constexpr char kStx = 0x02;
-constexpr char kEtx = 0x03;
-constexpr quint8 kLogInCommand = 0x03;
-constexpr quint8 kStatusCommandUnknown = 129;
-constexpr quint8 kStatusFrameCrc = 3;
-constexpr int kRecordEnd = 71;  // the framed record fills offsets 11..70
 constexpr qsizetype kLongestFrame = 70000;
 constexpr quint32 kListSerialSpan = 1000000;
 
@@ -27,16 +23,17 @@ QByteArray framedIdentification(const ModuleIdentity &identity)
                                           kRecordEnd - kPtl1HeaderSize);
     frame.resize(kRecordEnd, '\0');
     for (int i = 0; i < 3; ++i)
-        frame[11 + i] = static_cast<char>(identity.loaderVersion[i]);
-    putBigEndian32(frame, 14, static_cast<quint32>(identity.platformCode) * 1000000u);
-    putBigEndian32(frame, 18, identity.productionDate);
-    frame.replace(22, 10, identity.serialNumber.leftJustified(10, '\0', true));
-    frame[32] = static_cast<char>(identity.firmwareVersion[0]);
-    frame[33] = static_cast<char>(identity.firmwareVersion[1]);
-    frame[36] = static_cast<char>(identity.firmwareVersion[2]);
-    frame[60] = identity.configurationPresent;
-    frame[61] = identity.firmwarePresent;
-    frame[65] = identity.passwordSet;
+        frame[kRecordLoaderVersionOffset + i] = static_cast<char>(identity.loaderVersion[i]);
+    putBigEndian32(frame, kRecordPlatformOffset, static_cast<quint32>(identity.platformCode) * kRecordPlatformFactor);
+    putBigEndian32(frame, kRecordProductionDateOffset, identity.productionDate);
+    frame.replace(kRecordSerialOffset, kRecordSerialSize,
+                  identity.serialNumber.leftJustified(kRecordSerialSize, '\0', true));
+    frame[kRecordFirmwareMajorOffset] = static_cast<char>(identity.firmwareVersion[0]);
+    frame[kRecordFirmwareMinorOffset] = static_cast<char>(identity.firmwareVersion[1]);
+    frame[kRecordFirmwareBuildOffset] = static_cast<char>(identity.firmwareVersion[2]);
+    frame[kRecordConfigurationFlagOffset] = identity.configurationPresent;
+    frame[kRecordFirmwareFlagOffset] = identity.firmwarePresent;
+    frame[kRecordPasswordFlagOffset] = identity.passwordSet;
     return Ptl1Frame::encode(frame);
 }
 
@@ -46,17 +43,19 @@ QByteArray semicolonIdentification(const ModuleIdentity &identity)
     const quint32 serial = static_cast<quint32>(identity.platformCode) * kListSerialSpan
                            + identity.serialNumber.right(6).toUInt() % kListSerialSpan;
     putBigEndian32(f1, 0, serial);
-    putBigEndian32(f1, 4, identity.productionDate);
-    QByteArray f2(5, '\0');
+    putBigEndian32(f1, kListDateOffset, identity.productionDate);
+    QByteArray f2(kListFirmwareBuildOffset + 1, '\0');
     f2[0] = static_cast<char>(identity.firmwareVersion[0]);
     f2[1] = static_cast<char>(identity.firmwareVersion[1]);
-    f2[4] = static_cast<char>(identity.firmwareVersion[2]);
-    QByteArray f3(22, '\0');
-    f3[16] = identity.configurationPresent;
-    f3[17] = identity.firmwarePresent;
-    f3[21] = identity.passwordSet;
-    QByteArray text = "?Z0";
-    text += static_cast<char>(identity.loaderVersion[0] + 55);
+    f2[kListFirmwareBuildOffset] = static_cast<char>(identity.firmwareVersion[2]);
+    QByteArray f3(kListPasswordFlagOffset + 1, '\0');
+    f3[kListConfigurationFlagOffset] = identity.configurationPresent;
+    f3[kListFirmwareFlagOffset] = identity.firmwarePresent;
+    f3[kListPasswordFlagOffset] = identity.passwordSet;
+    QByteArray text = "?";
+    text += kLoaderSemicolonList;
+    text += '0';
+    text += static_cast<char>(identity.loaderVersion[0] + kVersionLetterOffset);
     text += identity.responseTime;
     return text + ';' + Ptl1Frame::encodeLetterHex(f1) + ';' + Ptl1Frame::encodeLetterHex(f2) + ';'
            + Ptl1Frame::encodeLetterHex(f3);
@@ -66,7 +65,7 @@ QByteArray twoDigits(int value) { return QByteArray::number(value).rightJustifie
 
 QByteArray slashIdentification(const ModuleIdentity &identity)
 {
-    const QByteArray major = identity.firmwarePresent == 'V' ? twoDigits(identity.firmwareVersion[0]) : "xx";
+    const QByteArray major = identity.firmwarePresent == kFlagYes ? twoDigits(identity.firmwareVersion[0]) : "xx";
     return QByteArray(1, identity.responseTime) + '/' + QByteArray::number(identity.loaderVersion[0] % 16, 16).toUpper()
            + "00/FW" + major + twoDigits(identity.firmwareVersion[2]) + '/' + identity.serialNumber;
 }
@@ -74,7 +73,7 @@ QByteArray slashIdentification(const ModuleIdentity &identity)
 QByteArray answer(quint8 token, quint8 command, quint8 parameter, quint8 status)
 {
     QByteArray frame = Ptl1Frame::request(kPtl1LetterHex, kPtl1TypeRequest, token, command, parameter, 0, 0);
-    frame[4] = static_cast<char>(status);
+    frame[kPtl1StatusOffset] = static_cast<char>(status);
     return Ptl1Frame::encode(frame);
 }
 
@@ -96,11 +95,12 @@ QByteArray ModuleLoader::identificationText(const ModuleIdentity &identity)
 QByteArray ModuleLoader::restart(const LoaderSettings &settings)
 {
     ++restarts_;
+    qCDebug(lcSim) << "restart" << restarts_ << (settings.faults.noStx ? "without STX" : "");
     state_ = State::Loader;
     frame_.clear();
     inFrame_ = false;
     loggedIn_ = false;
-    return settings.faults.noStx ? QByteArray() : QByteArray(1, kStx);
+    return settings.faults.noStx ? QByteArray() : QByteArray(1, static_cast<char>(kStx));
 }
 
 QByteArray ModuleLoader::feed(char byte, const LoaderSettings &settings)
@@ -109,21 +109,21 @@ QByteArray ModuleLoader::feed(char byte, const LoaderSettings &settings)
     case State::Off:
         return {};
     case State::Loader:
-        if (byte == 'R')
+        if (byte == kAskIdentification)
             return identify(settings);
-        if (byte == '>')
+        if (byte == kLeaveLoader)
             return leaveLoader(settings);
         return {};
     case State::Firmware:
-        if (byte == '<') {
+        if (byte == kFrameStart) {
             inFrame_ = true;
-            frame_ = "<";
+            frame_ = QByteArray(1, kFrameStart);
             return {};
         }
         if (!inFrame_)
             return {};
         frame_.append(byte);
-        if (byte == '>') {
+        if (byte == kFrameEnd) {
             inFrame_ = false;
             return answerFrame(frame_, settings);
         }
@@ -154,16 +154,21 @@ QByteArray ModuleLoader::identify(const LoaderSettings &settings)
 
 QByteArray ModuleLoader::leaveLoader(const LoaderSettings &settings)
 {
-    if (settings.faults.noEtx)
+    if (settings.faults.noEtx) {
+        qCDebug(lcSim) << "stays in the loader: no ETX";
         return {};
-    QByteArray sent(1, kEtx);
+    }
+    QByteArray sent(1, static_cast<char>(kEtx));
     if (settings.faults.restartOnLeave) {
         sent += restart(settings);
         return sent;
     }
     const ModuleIdentity &identity = settings.identity;
-    if (identity.firmwareProtocol == '1') {
-        sent += "<1>";
+    if (identity.firmwareProtocol == kLoaderFramed) {
+        // The framed firmware greets with a frame holding its protocol character.
+        sent += kFrameStart;
+        sent += kLoaderFramed;
+        sent += kFrameEnd;
     } else {
         sent += identity.configurationPresent;
         sent += identity.passwordSet;
@@ -175,21 +180,22 @@ QByteArray ModuleLoader::leaveLoader(const LoaderSettings &settings)
 
 QByteArray ModuleLoader::answerFrame(const QByteArray &wire, const LoaderSettings &settings)
 {
-    if (wire == "<>")
+    if (wire == kEmptyFrame)
         return {};
     Ptl1Decoder decoder;
     const QByteArray request = decoder.decode(wire);
     const Ptl1DecoderState &state = decoder.state();
     if (state.error != Ptl1Error::None)
-        return answer(request.size() > 3 ? static_cast<quint8>(request.at(3)) : 0, 0, 0, kStatusFrameCrc);
-    if (state.command == kLogInCommand) {
+        return answer(request.size() > kPtl1TokenOffset ? static_cast<quint8>(request.at(kPtl1TokenOffset)) : 0, 0,
+                      0, statusByte(Ptl1Status::FrameCrc));
+    if (state.command == kPtl1LogIn) {
         QByteArray expected = settings.identity.password.left(4);
         expected.resize(4, '\0');
         loggedIn_ = request.mid(kPtl1HeaderSize, 4) == expected;
         return answer(state.token, state.command, state.parameter,
-                      loggedIn_ ? 0 : static_cast<quint8>(kPtl1StatusWrongPassword));
+                      statusByte(loggedIn_ ? Ptl1Status::NoError : Ptl1Status::WrongPassword));
     }
-    return answer(state.token, state.command, state.parameter, kStatusCommandUnknown);
+    return answer(state.token, state.command, state.parameter, statusByte(Ptl1Status::CommandUnknown));
 }
 
 }  // namespace kavdex

@@ -19,7 +19,7 @@ constexpr char kInternalFile[] = "internal.bin";
 constexpr char kFirmwareFile[] = "firmware.bin";
 constexpr char kStateFile[] = "state.bin";
 // Counters, password and the three flags.
-constexpr int kStateSize = ModuleMemories::kCounterCount * 4 + 4 + 3;
+constexpr int kStateSize = kCounterCount * 4 + 4 + 3;
 
 bool readExact(const QDir &dir, const char *name, qsizetype size, QByteArray *bytes, QString *error)
 {
@@ -57,7 +57,7 @@ QByteArray ModuleMemories::initialExternalMemory()
         bytes.replace(kConfigOffset, kConfigSize, sampleConfiguration(EditorFamily::Varno));
         bytes.replace(kEventRingOffset, kEventRingSize, sampleStandardEventRing().bytes);
         bytes.replace(kQebEventOffset, kQebEventSize, sampleQebEventMemory());
-        bytes.replace(kPhoneBaseOffset, kPhoneBaseSize, samplePhoneBase(kPhoneBaseSize));
+        bytes.replace(kPhoneBaseOffset, kPhoneBasePagedSize, samplePhoneBase(kPhoneBasePagedSize));
         return bytes;
     }();
     return memory;
@@ -84,9 +84,9 @@ bool ModuleMemories::load(const QString &directory, QString *error)
 {
     const QDir dir(directory);
     QByteArray state;
-    if (!readExact(dir, kExternalFile, kExternalSize, &external, error)
-        || !readExact(dir, kInternalFile, kInternalSize, &internal, error)
-        || !readExact(dir, kFirmwareFile, kFirmwareSize, &firmware, error)
+    if (!readExact(dir, kExternalFile, kExternalMemorySize, &external, error)
+        || !readExact(dir, kInternalFile, kInternalMemorySize, &internal, error)
+        || !readExact(dir, kFirmwareFile, kFirmwareMemorySize, &firmware, error)
         || !readExact(dir, kStateFile, kStateSize, &state, error))
         return false;
     if (state.isEmpty())

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/ModuleMemoryMap.h"
 #include "config/EditorFamily.h"
+#include "link/TransferJob.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,29 +11,25 @@
 
 namespace kavdex {
 
-// The memories of the virtual module. The page commands address one linear memory, page p of
-// size s at p * s, which is also what the external-memory read returns: the configuration
-// sits at 0, the standard event ring at 5120, the phone base at 65536 and the QEB event
-// memory at 131072. A new module holds a sample configuration of the first family, the
-// sample events in both event memories and the sample phone base.
+// The memories of the virtual module, laid out as the module memory map says: the page
+// commands address the external memory linearly, which is also what its raw read returns.
+// A new module holds a sample configuration of the first family, the sample events in both
+// event memories and the sample phone base.
 struct ModuleMemories {
-    static constexpr int kExternalSize = 524288;
-    static constexpr int kInternalSize = 1024;
-    static constexpr int kConfigOffset = 0;
-    static constexpr int kConfigSize = 5120;
-    static constexpr int kEventRingOffset = 5120;
-    static constexpr int kEventRingSize = 8000;
-    static constexpr int kPhoneBaseOffset = 65536;
-    static constexpr int kPhoneBaseSize = 32512;
-    static constexpr int kQebEventOffset = 131072;
-    static constexpr int kQebEventSize = 393216;
-    static constexpr int kCounterCount = 5;
-    static constexpr int kFirmwareSize = 30720;
+    // The map's places under the names the virtual module's tests know.
+    static constexpr int kExternalSize = kExternalMemorySize;
+    static constexpr int kConfigSize = kavdex::kConfigSize;
+    static constexpr int kEventRingOffset = kavdex::kEventRingOffset;
+    static constexpr int kEventRingSize = kavdex::kEventRingSize;
+    static constexpr int kPhoneBaseOffset = kavdex::kPhoneBaseOffset;
+    static constexpr int kPhoneBaseSize = kPhoneBasePagedSize;
+    static constexpr int kQebEventOffset = kavdex::kQebEventOffset;
+    static constexpr int kQebEventSize = kavdex::kQebEventSize;
 
     QByteArray external = initialExternalMemory();
-    QByteArray internal = QByteArray(kInternalSize, '\0');
+    QByteArray internal = QByteArray(kInternalMemorySize, '\0');
     std::array<quint32, kCounterCount> counters{};
-    QByteArray firmware = QByteArray(kFirmwareSize, '\0');  // the installed image
+    QByteArray firmware = QByteArray(kFirmwareMemorySize, '\0');  // the installed image
     QByteArray password = QByteArrayLiteral("9152");
     bool passwordSet = false;
     bool configured = true;

@@ -1,5 +1,8 @@
 #include "sim/VirtualModule.h"
 
+#include "link/ByteStreamProtocol.h"
+#include "link/Ptl1Protocol.h"
+
 #include <algorithm>
 
 namespace kavdex {
@@ -10,7 +13,7 @@ constexpr int kBitsPerByte = 10;
 // The reset command follows at least this much silence on the line.
 constexpr qint64 kResetPauseMs = 10;
 
-char flag(bool on) { return on ? 'V' : 'I'; }
+char flag(bool on) { return on ? kFlagYes : kFlagNo; }
 
 }  // namespace
 
@@ -19,9 +22,9 @@ VirtualModule::VirtualModule(VirtualModuleSettings settings) : settings_(setting
 void VirtualModule::memoriesFromIdentity()
 {
     const ModuleIdentity &identity = loaderSettings_.identity;
-    memories_.firmwareInstalled = identity.firmwarePresent == 'V';
-    memories_.configured = identity.configurationPresent == 'V';
-    memories_.passwordSet = identity.passwordSet == 'V';
+    memories_.firmwareInstalled = identity.firmwarePresent == kFlagYes;
+    memories_.configured = identity.configurationPresent == kFlagYes;
+    memories_.passwordSet = identity.passwordSet == kFlagYes;
     memories_.password = identity.password.left(4).leftJustified(4, '\0');
 }
 
@@ -129,11 +132,11 @@ void VirtualModule::feedByte(char byte, qint64 nowMs)
     }
     pcSpoke_ = true;
     // Inside an exchange the two bytes may be data; the session's reset comes after a pause.
-    if (previous_ == 'Z' && byte == '\r' && (!transfers_.insideExchange() || quietBeforeZ_)) {
+    if (previous_ == kResetCommand[0] && byte == kResetCommand[1] && (!transfers_.insideExchange() || quietBeforeZ_)) {
         restart(nowMs);
         return;
     }
-    quietBeforeZ_ = byte == 'Z' && nowMs - lastByteMs_ >= kResetPauseMs;
+    quietBeforeZ_ = byte == kResetCommand[0] && nowMs - lastByteMs_ >= kResetPauseMs;
     lastByteMs_ = nowMs;
     previous_ = byte;
     ++bytesSinceAnswer_;
@@ -144,12 +147,12 @@ void VirtualModule::feedByte(char byte, qint64 nowMs)
     }
     QByteArray answer = loader_.feed(byte, loaderSettings_);
     if (loader_.inFirmware()) {
-        transfers_.enterFirmware(loaderSettings_.identity.firmwareProtocol == '1');
+        transfers_.enterFirmware(loaderSettings_.identity.firmwareProtocol == kLoaderFramed);
         sendAnswer(std::move(answer), nowMs);
         // A firmware left alone opens its counter service.
         announceDueMs_ = output_.back().dueMs + ByteStreamPeer::kServiceAnnounceMs;
         announcePending_ = true;
-        output_.push_back(Pending{announceDueMs_, QByteArray(1, ByteStreamPeer::kServiceAnnouncement), true});
+        output_.push_back(Pending{announceDueMs_, QByteArray(1, static_cast<char>(kEtx)), true});
         return;
     }
     if (!answer.isEmpty())

@@ -1,8 +1,8 @@
 // kavdex-sim: a virtual module on a pseudo-terminal, for trying the program without a device.
 
 #include "base/TickClock.h"
-#include "sim/LoaderOptions.h"
 #include "sim/PtyServer.h"
+#include "sim/SimOptions.h"
 #include "sim/VirtualModule.h"
 
 #include <QFile>
@@ -31,46 +31,6 @@ void installStopHandlers()
     sigemptyset(&action.sa_mask);
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGTERM, &action, nullptr);
-}
-
-void printUsage(std::FILE *to)
-{
-    std::fputs("Użycie: kavdex-sim [--link ŚCIEŻKA] [--state-dir KATALOG] [przełączniki]\n"
-               "Udostępnia moduł wirtualny na pseudoterminalu i wypisuje jego ścieżkę;\n"
-               "z --link ŚCIEŻKA tworzy też dowiązanie symboliczne do niego.\n"
-               "  --state-dir KATALOG   pamięci modułu w plikach tego katalogu, między uruchomieniami\n"
-               "  --byte-stream         moduł starszy: lista ze średnikami i transmisja bajtowa\n"
-               "  --platform KOD        kod platformy, jak go podaje bootloader (domyślnie 1200)\n"
-               "  --family N            konfiguracja przykładowa rodziny 1..4 (domyślnie 1)\n"
-               "  --password HASŁO      moduł z hasłem\n"
-               "  --baud SZYBKOŚĆ       odpowiedzi w tempie łącza o tej szybkości\n"
-               "  --refuse-page P N     strona (blok) P odrzucana N razy\n"
-               "  --silent-page P       strona (blok) P bez odpowiedzi\n"
-               "  --missing-echo N      brak odpowiedzi na bajt N transmisji bajtowej\n"
-               "  --wrong-echo N        zła odpowiedź na bajt N transmisji bajtowej\n"
-               "  --wrong-password      każde hasło odrzucane\n"
-               "  --qeb-status          stan pracy jako komunikaty JSON (rodzina QEB)\n"
-               "  --wrong-pin           firmware zgłasza błędny PIN w konfiguracji\n"
-               "  --blocked-sim         firmware zgłasza kartę SIM wymagającą PUK\n"
-               "  --boot-delay MS       czas od resetu do STX (domyślnie 50 ms)\n"
-               "  --line-test           firmware testu linii TIP-RING: próbki tonu 1 kHz, 22050/s\n"
-               "  --answer-delay MS     zwłoka odpowiedzi (domyślnie 2 ms, 0 przy --baud)\n"
-               "\nPrzełączniki bootloadera:\n",
-               to);
-    std::fputs(qPrintable(kavdex::loaderOptionsUsage()), to);
-}
-
-// The number after an option, or nothing when it is missing or no number.
-std::optional<int> numberAt(const QStringList &args, qsizetype &i)
-{
-    if (i + 1 >= args.size())
-        return std::nullopt;
-    bool ok = false;
-    const int value = args[i + 1].toInt(&ok);
-    if (!ok)
-        return std::nullopt;
-    ++i;
-    return value;
 }
 
 // A link left by an earlier run is replaced; anything else at that path is kept.
@@ -109,117 +69,31 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
 
-    QString linkPath;
-    QString stateDir;
-    kavdex::VirtualModuleSettings line;
-    kavdex::LoaderSettings loader;
-    kavdex::TransferSwitches switches;
-    std::optional<int> answerDelayMs;
-    kavdex::EditorFamily family = kavdex::EditorFamily::Varno;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--help") || args[i] == QLatin1String("-h")) {
-            printUsage(stdout);
-            return 0;
-        }
-        if (args[i] == QLatin1String("--link") && i + 1 < args.size() && !args[i + 1].isEmpty()) {
-            linkPath = args[++i];
-            continue;
-        }
-        if (args[i] == QLatin1String("--state-dir") && i + 1 < args.size() && !args[i + 1].isEmpty()) {
-            stateDir = args[++i];
-            continue;
-        }
-        if (args[i] == QLatin1String("--byte-stream")) {
-            loader.identity.dialect = kavdex::LoaderDialect::SemicolonList;
-            loader.identity.firmwareProtocol = 'Z';
-            continue;
-        }
-        if (args[i] == QLatin1String("--password") && i + 1 < args.size()) {
-            loader.identity.password = args[++i].toLatin1();
-            loader.identity.passwordSet = 'V';
-            continue;
-        }
-        if (args[i] == QLatin1String("--wrong-password")) {
-            switches.wrongPassword = true;
-            continue;
-        }
-        if (args[i] == QLatin1String("--line-test")) {
-            line.lineTestFirmware = true;
-            continue;
-        }
-        if (args[i] == QLatin1String("--qeb-status")) {
-            line.qebStatus = true;
-            continue;
-        }
-        if (args[i] == QLatin1String("--wrong-pin") || args[i] == QLatin1String("--blocked-sim")) {
-            line.statusFault = args[i] == QLatin1String("--wrong-pin") ? kavdex::StatusFault::WrongPin
-                                                                       : kavdex::StatusFault::BlockedSim;
-            continue;
-        }
-        switch (kavdex::takeLoaderOption(args, &i, &loader)) {
-        case kavdex::OptionMatch::Taken:
-            continue;
-        case kavdex::OptionMatch::BadValue:
-            printUsage(stderr);
-            return 2;
-        case kavdex::OptionMatch::NotMine:
-            break;
-        }
-        const QString option = args[i];
-        std::optional<int> first = numberAt(args, i);
-        if (first && option == QLatin1String("--platform")) {
-            loader.identity.platformCode = *first;
-            continue;
-        }
-        if (first && option == QLatin1String("--family") && kavdex::editorFamilyFromInt(*first) != kavdex::EditorFamily::None) {
-            family = kavdex::editorFamilyFromInt(*first);
-            continue;
-        }
-        if (first && option == QLatin1String("--baud") && *first >= 0) {
-            switches.baud = *first;
-            continue;
-        }
-        if (first && option == QLatin1String("--answer-delay") && *first >= 0) {
-            answerDelayMs = *first;
-            continue;
-        }
-        if (first && option == QLatin1String("--silent-page")) {
-            switches.silentPage = *first;
-            continue;
-        }
-        if (first && (option == QLatin1String("--missing-echo") || option == QLatin1String("--wrong-echo"))) {
-            switches.echoFault = option == QLatin1String("--missing-echo") ? kavdex::TransferSwitches::EchoFault::Missing
-                                                                           : kavdex::TransferSwitches::EchoFault::Wrong;
-            switches.echoFaultAt = *first;
-            continue;
-        }
-        if (first && option == QLatin1String("--refuse-page")) {
-            if (const std::optional<int> times = numberAt(args, i)) {
-                switches.refusePage = *first;
-                switches.refuseTimes = *times;
-                continue;
-            }
-        }
-        if (first && option == QLatin1String("--boot-delay") && *first >= 0) {
-            line.bootDelayMs = *first;
-            continue;
-        }
-        printUsage(stderr);
+    QString error;
+    std::optional<kavdex::SimOptions> options = kavdex::parseSimOptions(args, &error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n%s", qPrintable(error), qPrintable(kavdex::simUsage()));
         return 2;
     }
+    if (options->help) {
+        std::fputs(qPrintable(kavdex::simUsage()), stdout);
+        return 0;
+    }
+    const QString &linkPath = options->linkPath;
+    const QString &stateDir = options->stateDir;
 
-    kavdex::VirtualModule module(line);
+    kavdex::VirtualModule module(options->line);
+    kavdex::LoaderSettings &loader = options->loader;
     // A paced module takes the wire time only.
-    if (answerDelayMs)
-        loader.answerDelayMs = *answerDelayMs;
-    else if (switches.baud > 0)
+    if (options->answerDelayMs)
+        loader.answerDelayMs = *options->answerDelayMs;
+    else if (options->switches.baud > 0)
         loader.answerDelayMs = 0;
     module.setLoaderSettings(loader);
-    module.setTransferSwitches(switches);
-    QString error;
+    module.setTransferSwitches(options->switches);
     // Memories kept in the state directory win over the family's sample.
     kavdex::ModuleMemories memories = module.memories();
-    memories.useSampleConfiguration(family);
+    memories.useSampleConfiguration(options->family);
     if (!stateDir.isEmpty() && !memories.load(stateDir, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;

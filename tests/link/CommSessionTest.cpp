@@ -347,7 +347,63 @@ TEST_F(SessionFixture, PortErrorEndsWithTheUnexpectedErrorLine)
     BreakingPort breaking(port, 2);
     CommSession broken(breaking, clock, log, view, passwords, memory);
     EXPECT_EQ(broken.talkToDevice(LinkAction::AskFirmware), 0);
-    EXPECT_EQ(lines().last(), QStringLiteral("!!! NIEOCZEKIWANY BŁĄD !!!"));
+    // The line users know, then what happened.
+    EXPECT_EQ(lines().last(2), (QStringList{QStringLiteral("!!! NIEOCZEKIWANY BŁĄD !!!"),
+                                            QStringLiteral("Błąd zapisu do portu sim")}));
+    ASSERT_TRUE(view.outcome);
+    EXPECT_FALSE(view.outcome->completed);
+    EXPECT_FALSE(port.isOpen());
+}
+
+namespace {
+
+// A loader that answers "R" with the given identification text.
+class IdentifyingPort final : public Port {
+public:
+    IdentifyingPort(Port &inner, QByteArray identification) : inner_(inner), identification_(std::move(identification)) {}
+    QString name() const override { return inner_.name(); }
+    bool open(QString *error) override { return inner_.open(error); }
+    void close() override { inner_.close(); }
+    bool isOpen() const override { return inner_.isOpen(); }
+    bool write(QByteArrayView bytes) override
+    {
+        if (bytes == "R")
+            pending_ = identification_;
+        return inner_.write(bytes);
+    }
+    QByteArray read(qsizetype maxBytes) override
+    {
+        if (pending_.isEmpty())
+            return inner_.read(maxBytes);
+        const QByteArray bytes = pending_.left(maxBytes);
+        pending_.remove(0, bytes.size());
+        return bytes;
+    }
+    bool waitForReadyRead(int limitMs) override { return !pending_.isEmpty() || inner_.waitForReadyRead(limitMs); }
+    void purge() override { inner_.purge(); }
+    bool setRts(bool on) override { return inner_.setRts(on); }
+    bool setDtr(bool on) override { return inner_.setDtr(on); }
+
+private:
+    Port &inner_;
+    QByteArray identification_;
+    QByteArray pending_;
+};
+
+}  // namespace
+
+TEST_F(SessionFixture, SlashListWithoutLoaderDigitEndsWithTheUnexpectedErrorLineAndItsReason)
+{
+    IdentifyingPort identifying(port, "5/G12/FW1005/2301234567");
+    CommSession session(identifying, clock, log, view, passwords, memory);
+    EXPECT_EQ(session.talkToDevice(LinkAction::AskFirmware), 0);
+    const QStringList got = lines();
+    ASSERT_GE(got.size(), 2);
+    EXPECT_EQ(got.at(got.size() - 2), QStringLiteral("!!! NIEOCZEKIWANY BŁĄD !!!"));
+    EXPECT_TRUE(got.last().contains(QStringLiteral("cyfrą szesnastkową"))) << got.last().toStdString();
+    // Ended where it stood: no further attempt, no reset on exit.
+    EXPECT_EQ(session.attemptsMade(), 1);
+    EXPECT_FALSE(got.contains(QStringLiteral("                  INFO : Reset on exit")));
     ASSERT_TRUE(view.outcome);
     EXPECT_FALSE(view.outcome->completed);
     EXPECT_FALSE(port.isOpen());

@@ -1,5 +1,6 @@
 #include "link/LinkPrimitives.h"
 
+#include "link/ByteStreamProtocol.h"
 #include "link/DebugEcho.h"
 #include "link/PortError.h"
 #include "link/ScriptedPort.h"

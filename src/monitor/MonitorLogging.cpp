@@ -1,0 +1,7 @@
+#include "monitor/MonitorLogging.h"
+
+namespace kavdex {
+
+Q_LOGGING_CATEGORY(lcMonitor, "kavdex.monitor", QtWarningMsg)
+
+}  // namespace kavdex
