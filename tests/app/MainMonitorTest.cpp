@@ -14,9 +14,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace kavdex;
 
@@ -79,7 +82,14 @@ TEST_F(MainMonitorTest, TheMonitorButtonIsShownAndOpensTheMonitor)
     auto *button = form->findChild<QToolButton *>(QStringLiteral("monitorButton"));
     ASSERT_NE(button, nullptr);
     form->show();
-    EXPECT_TRUE(button->isVisible());
+    // Shown in the toolbar; on a narrow screen it may sit in the toolbar's overflow menu.
+    auto *toolbar = form->findChild<QToolBar *>(QStringLiteral("ToolBar1"));
+    ASSERT_NE(toolbar, nullptr);
+    const QList<QAction *> actions = toolbar->actions();
+    const auto place = std::find_if(actions.begin(), actions.end(),
+                                    [&](QAction *action) { return toolbar->widgetForAction(action) == button; });
+    ASSERT_NE(place, actions.end());
+    EXPECT_TRUE((*place)->isVisible());
     button->click();
     EXPECT_TRUE(monitor.isVisible());
 }
