@@ -3,6 +3,7 @@
 #include "link/CounterTransfer.h"
 #include "link/FirmwareUpload.h"
 #include "link/MemoryTransfer.h"
+#include "link/ModemSession.h"
 #include "link/PasswordClearing.h"
 
 #include <array>
@@ -25,7 +26,7 @@ const std::array<LinkOperations, kLinkActionCount> kOperations{{
     {ByteStream, false, nullptr, writeCounters},                        // 8 counters write
     {ByProtocol, true, framedMemoryTransfer, byteStreamMemoryTransfer},   // 9 phone base read
     {ByProtocol, true, framedMemoryTransfer, byteStreamMemoryTransfer},   // 10 phone base write
-    {Modem, false, nullptr, nullptr},       // 11 modem mode
+    {Modem, false, nullptr, nullptr, sendSmsThroughModule},  // 11 modem mode
     {ByProtocol, true, framedMemoryTransfer, byteStreamMemoryTransfer},   // 12 internal memory read
     {ByProtocol, true, framedMemoryTransfer, byteStreamMemoryTransfer},   // 13 external memory read
 }};

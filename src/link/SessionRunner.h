@@ -10,17 +10,22 @@
 #include <QThread>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace kavdex {
 
+class Port;
 class TickClock;
 struct TransferJob;
 
-// Runs one device session at a time on a worker thread and reports its log, progress and end
-// as queued signals, so that a window can show it and stay responsive.
+// Runs one device session at a time on its worker thread and reports its log, progress and end
+// as queued signals, so that a window can show it and stay responsive. A modem session leaves its
+// port open on that thread for the next SMS; any other session, closeKeptLine() and the
+// runner's end close it.
 class SessionRunner final : public QObject, private SessionLog, private SessionView {
     Q_OBJECT
 public:
@@ -39,8 +44,11 @@ public:
     // Starts talkToDevice(action) on the named port; false while a session still runs.
     bool start(const QString &portName, LinkAction action);
     [[nodiscard]] bool isRunning() const;
-    // Ends every wait of the running session at once and waits for the worker to stop.
+    // Ends every wait of the running session at once and waits for it to end.
     void cancelAndWait();
+    // Closes the port a modem session left open; waits for it. Nothing while a session runs.
+    void closeKeptLine();
+    [[nodiscard]] bool lineKept() const { return lineKept_.load(); }
 
     // The session log's key handler: the back quote flips the debug echo, also mid-session.
     bool handleLogKey(int key);
@@ -56,7 +64,16 @@ private:
     void clearLog() override;
     void setProgress(int position, int maximum) override;
     void sessionFinished(const SessionOutcome &outcome) override;
-    void run(const QString &portName, LinkAction action);
+    struct Job {
+        QString portName;
+        LinkAction action = LinkAction::AskFirmware;
+        bool closeOnly = false;
+    };
+    void workerLoop();
+    void run(const Job &job);
+    void submit(Job job);
+    void waitIdle();
+    void dropKeptLine();
 
     PasswordProvider &passwords_;
     SessionMemory &memory_;
@@ -68,6 +85,17 @@ private:
     std::mutex sessionMutex_;
     CommSession *session_ = nullptr;  // while one runs, guarded by sessionMutex_
     QThread *worker_ = nullptr;
+
+    // The job handed to the worker, and whether one is in hand.
+    mutable std::mutex jobMutex_;
+    std::condition_variable jobChanged_;
+    std::optional<Job> pending_;
+    bool busy_ = false;
+    bool quit_ = false;
+    // Made, used and closed on the worker thread only, as a serial port must be.
+    std::unique_ptr<TickClock> keptClock_;
+    std::unique_ptr<Port> keptPort_;
+    std::atomic<bool> lineKept_ = false;
 };
 
 }  // namespace kavdex

@@ -2,6 +2,7 @@
 
 #include "base/TickClock.h"
 #include "sim/LoaderOptions.h"
+#include "sim/ModemOptions.h"
 #include "sim/PtyServer.h"
 #include "sim/VirtualModule.h"
 
@@ -18,6 +19,8 @@
 #include <unistd.h>
 
 namespace {
+
+constexpr int kServeStepMs = 100;
 
 std::atomic<bool> stopRequested = false;
 static_assert(std::atomic<bool>::is_always_lock_free);
@@ -53,6 +56,8 @@ void printUsage(std::FILE *to)
                "\nPrzełączniki bootloadera:\n",
                to);
     std::fputs(qPrintable(kavdex::loaderOptionsUsage()), to);
+    std::fputs("\nPrzełączniki modemu (każdy wysłany SMS jest wypisywany):\n", to);
+    std::fputs(qPrintable(kavdex::modemOptionsUsage()), to);
 }
 
 // The number after an option, or nothing when it is missing or no number.
@@ -109,6 +114,7 @@ int main(int argc, char *argv[])
     kavdex::VirtualModuleSettings line;
     kavdex::LoaderSettings loader;
     kavdex::TransferSwitches switches;
+    kavdex::ModemSwitches modem;
     std::optional<int> answerDelayMs;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--help") || args[i] == QLatin1String("-h")) {
@@ -136,6 +142,15 @@ int main(int argc, char *argv[])
         if (args[i] == QLatin1String("--wrong-password")) {
             switches.wrongPassword = true;
             continue;
+        }
+        switch (kavdex::takeModemOption(args, &i, &modem)) {
+        case kavdex::OptionMatch::Taken:
+            continue;
+        case kavdex::OptionMatch::BadValue:
+            printUsage(stderr);
+            return 2;
+        case kavdex::OptionMatch::NotMine:
+            break;
         }
         switch (kavdex::takeLoaderOption(args, &i, &loader)) {
         case kavdex::OptionMatch::Taken:
@@ -193,6 +208,7 @@ int main(int argc, char *argv[])
         loader.answerDelayMs = 0;
     module.setLoaderSettings(loader);
     module.setTransferSwitches(switches);
+    module.setModemSwitches(modem);
     QString error;
     if (!stateDir.isEmpty()) {
         kavdex::ModuleMemories memories = module.memories();
@@ -216,7 +232,15 @@ int main(int argc, char *argv[])
     std::printf("%s\n", qPrintable(server.path()));
     std::fflush(stdout);
 
-    server.serve(stopRequested);
+    // Every SMS the module's modem sends is shown as it goes.
+    size_t smsShown = 0;
+    while (!stopRequested.load()) {
+        server.step(kServeStepMs);
+        const std::vector<kavdex::SentSms> sent = module.sentSms();
+        for (; smsShown < sent.size(); ++smsShown)
+            std::printf("%s\n", kavdex::sentSmsLine(sent[smsShown]).toUtf8().constData());
+        std::fflush(stdout);
+    }
 
     if (!linkPath.isEmpty())
         removeLink(linkPath, server.path());
