@@ -1,4 +1,4 @@
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -32,7 +32,7 @@ void BM_BuildFamilyPages(benchmark::State &state)
 {
     application();
     QTemporaryDir dir;
-    TForm1 form(benchOptions(dir));
+    MainWindow form(benchOptions(dir));
     const int family = static_cast<int>(state.range(0));
     for (auto _ : state)
         form.applyFamily(family);
@@ -45,7 +45,7 @@ void BM_ShowImageIntoPages(benchmark::State &state)
 {
     application();
     QTemporaryDir dir;
-    TForm1 form(benchOptions(dir));
+    MainWindow form(benchOptions(dir));
     form.applyFamily(1);
     ConfigImage &image = form.document().image();
     for (auto _ : state) {
@@ -65,7 +65,7 @@ void BM_ModificationTest(benchmark::State &state)
 {
     application();
     QTemporaryDir dir;
-    TForm1 form(benchOptions(dir));
+    MainWindow form(benchOptions(dir));
     form.applyFamily(1);
     for (auto _ : state)
         benchmark::DoNotOptimize(form.document().checkModified());

@@ -47,7 +47,7 @@ void BM_SimResetToStx(benchmark::State &state)
     RecordingSessionLog log;
     LinkPrimitives link(port, clock, log);
     for (auto _ : state) {
-        link.buttonResetClick();
+        link.pulseReset();
         benchmark::DoNotOptimize(link.waitFor(kStx, 100));
         log.clear();
     }

@@ -1,15 +1,15 @@
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "app/ShellTexts.h"
-#include "link/CounterForm.h"
-#include "link/FirmwareForm.h"
-#include "link/SerialCommForm.h"
+#include "link/CountersWindow.h"
+#include "link/FirmwareWindow.h"
+#include "link/CommunicationWindow.h"
 #include "link/SettingsWindow.h"
 #include "sim/InProcessModule.h"
-#include "monitor/HistoryForm.h"
-#include "tools/DevuvuduzForm.h"
-#include "tools/HelpForm.h"
-#include "app/SelectForm.h"
-#include "tools/SmsDescriptionForm.h"
+#include "monitor/HistoryWindow.h"
+#include "tools/ObjectLookupWindow.h"
+#include "tools/HelpWindow.h"
+#include "app/FamilyDialog.h"
+#include "tools/SmsDescriptionsWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -45,25 +45,25 @@ int main(int argc, char *argv[])
     const StartOptions options = parseOptions(app);
 
     // The windows are created once, in this order, and live until the program ends.
-    TForm1 form1(options);
-    TsettingsWindow settingsWindow(form1.settingsFile(), &form1);
+    MainWindow form1(options);
+    SettingsWindow settingsWindow(form1.settingsFile(), &form1);
     form1.setSettingsWindow(&settingsWindow);
-    TSerialCommForm serialCommForm(&form1);
-    form1.setCommForm(&serialCommForm);
-    TfirmwareForm firmwareForm(serialCommForm, &form1);
-    form1.setFirmwareForm(&firmwareForm);
-    TFormCounter formCounter(serialCommForm, &form1);
-    form1.setCounterForm(&formCounter);
-    ThistoryForm historyForm(&form1);
-    form1.setHistoryForm(&historyForm);
-    TFormDevuvuduz formDevuvuduz(&form1);
-    form1.setDevuvuduzForm(&formDevuvuduz);
-    TFormSMSDescription formSmsDescription(&form1);
-    form1.setSmsDescriptionForm(&formSmsDescription);
-    TFormHelp formHelp(&form1);
-    form1.setHelpForm(&formHelp);
-    TFormSelect formSelect(form1.windowTitle(), &form1);
-    form1.setSelectForm(&formSelect);
+    CommunicationWindow communicationWindow(&form1);
+    form1.setCommunicationWindow(&communicationWindow);
+    FirmwareWindow firmwareWindow(communicationWindow, &form1);
+    form1.setFirmwareWindow(&firmwareWindow);
+    CountersWindow formCounter(communicationWindow, &form1);
+    form1.setCountersWindow(&formCounter);
+    HistoryWindow historyWindow(&form1);
+    form1.setHistoryWindow(&historyWindow);
+    ObjectLookupWindow formDevuvuduz(&form1);
+    form1.setObjectLookupWindow(&formDevuvuduz);
+    SmsDescriptionsWindow formSmsDescription(&form1);
+    form1.setSmsDescriptionsWindow(&formSmsDescription);
+    HelpWindow formHelp(&form1);
+    form1.setHelpWindow(&formHelp);
+    FamilyDialog formSelect(form1.windowTitle(), &form1);
+    form1.setFamilyDialog(&formSelect);
 
     form1.show();
     return QApplication::exec();

@@ -42,7 +42,17 @@ int ControlSet::ArrayRef::operator()(int row, int col) const
 
 int ControlSet::id(const QString &base, int row, int col) const
 {
-    return array(base)(row, col);
+    const auto found = arrays_.constFind(base);
+    if (found == arrays_.cend()) {
+        // Every name the program looks up is written in its own tables and code, so an
+        // unknown one is a typo that would otherwise silently leave a field unset.
+        if (!base.isEmpty()) {
+            qWarning("Unknown editor control name: %s", qUtf8Printable(base));
+            Q_ASSERT_X(false, "ControlSet::id", qUtf8Printable(base));
+        }
+        return -1;
+    }
+    return (*found)(row, col);
 }
 
 }  // namespace kavdex

@@ -32,7 +32,8 @@ public:
     [[nodiscard]] const Control &at(int id) const { return controls_[static_cast<size_t>(id)]; }
     [[nodiscard]] Control &at(int id) { return controls_[static_cast<size_t>(id)]; }
 
-    // -1 when there is no such control.
+    // -1 when the row or column is outside the array. An unknown name is a fault of the
+    // program: it asserts in debug builds and warns in the others.
     [[nodiscard]] int id(const QString &base, int row = 0, int col = 0) const;
     [[nodiscard]] ArrayRef array(const QString &base) const { return arrays_.value(base); }
     [[nodiscard]] int byName(const QString &objectName) const { return names_.value(objectName, -1); }

@@ -172,7 +172,7 @@ bool CommSession::openPort()
 bool CommSession::resetIntoLoader()
 {
     link_.clearReceived();
-    link_.buttonResetClick();
+    link_.pulseReset();
     if (link_.waitFor(kStx, kDefaultWaitTicks))
         return true;
     for (const char *line : kNoStxLines)
@@ -202,7 +202,7 @@ void CommSession::restartIntoFirmware()
 {
     context_.info(QStringLiteral("INFO"), QStringLiteral("Restart transmisji"));
     link_.clearReceived();
-    link_.buttonResetClick();
+    link_.pulseReset();
     link_.waitFor(kStx, kDefaultWaitTicks);
     context_.info(QStringLiteral("INFO"), QStringLiteral("STX received (booloader)"));
     link_.ComWriteStr(">");
@@ -275,7 +275,7 @@ void CommSession::endAttempt()
     clock_.sleepMs(kEndOfAttemptPauseMs);
     if (context_.action == LinkAction::ModemMode)
         return;
-    link_.buttonResetClick();
+    link_.pulseReset();
     context_.info(QStringLiteral("INFO"), QStringLiteral("Reset on exit"));
 }
 

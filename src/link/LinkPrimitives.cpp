@@ -85,7 +85,7 @@ bool LinkPrimitives::waitFor(quint8 wanted, int limitTicks)
 
 void LinkPrimitives::purge() { port_.purge(); }
 
-void LinkPrimitives::buttonResetClick()
+void LinkPrimitives::pulseReset()
 {
     log_.DisplayInfo(QStringLiteral("INFO"), QStringLiteral("Reset activated !"));
     // A pseudo-terminal has no RTS line: the "Z" CR alone then resets the module.

@@ -53,7 +53,7 @@ public:
     // Waits until the written bytes have left, then discards what is waiting in both directions.
     void purge();
     // Resets the module by an RTS pulse during which "Z" CR is sent as well.
-    void buttonResetClick();
+    void pulseReset();
 
     // The raw text received by waitFor since the caller last cleared it.
     [[nodiscard]] const QByteArray &received() const { return received_; }

@@ -12,7 +12,7 @@
 
 namespace kavdex {
 
-TsettingsWindow::TsettingsWindow(SettingsFile settings, QWidget *parent, PortSource ports)
+SettingsWindow::SettingsWindow(SettingsFile settings, QWidget *parent, PortSource ports)
     : QDialog(parent), settings_(std::move(settings)), ports_(std::move(ports))
 {
     setObjectName(QStringLiteral("settingsWindow"));
@@ -63,28 +63,28 @@ TsettingsWindow::TsettingsWindow(SettingsFile settings, QWidget *parent, PortSou
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(kRefreshMs);
 
-    connect(timer1_, &QTimer::timeout, this, &TsettingsWindow::Timer1Timer);
-    connect(list_, &QListWidget::itemClicked, this, &TsettingsWindow::ListBoxPortsClick);
-    connect(list_, &QListWidget::itemActivated, this, &TsettingsWindow::ListBoxPortsClick);
-    connect(save, &QPushButton::clicked, this, &TsettingsWindow::SaveButtonClick);
-    connect(cancel, &QPushButton::clicked, this, &TsettingsWindow::CancelButtonClick);
+    connect(timer1_, &QTimer::timeout, this, &SettingsWindow::refreshStatusPanels);
+    connect(list_, &QListWidget::itemClicked, this, &SettingsWindow::portChosen);
+    connect(list_, &QListWidget::itemActivated, this, &SettingsWindow::portChosen);
+    connect(save, &QPushButton::clicked, this, &SettingsWindow::saveClicked);
+    connect(cancel, &QPushButton::clicked, this, &SettingsWindow::cancelClicked);
 
     fillList(portChoices(ports_()));
     setCurrent(settings_.portName(), false);
 }
 
-void TsettingsWindow::setCurrent(const QString &portName, bool reverseReset)
+void SettingsWindow::setCurrent(const QString &portName, bool reverseReset)
 {
     portAtShow_ = portName;
     labelComPort_->setText(portName);
     cbReverseReset_->setChecked(reverseReset);
 }
 
-QString TsettingsWindow::chosenPortName() const { return labelComPort_->text(); }
+QString SettingsWindow::chosenPortName() const { return labelComPort_->text(); }
 
-bool TsettingsWindow::reverseReset() const { return cbReverseReset_->isChecked(); }
+bool SettingsWindow::reverseReset() const { return cbReverseReset_->isChecked(); }
 
-QStringList TsettingsWindow::listedPorts() const
+QStringList SettingsWindow::listedPorts() const
 {
     QStringList names;
     for (int row = 0; row < list_->count(); ++row)
@@ -92,7 +92,7 @@ QStringList TsettingsWindow::listedPorts() const
     return names;
 }
 
-void TsettingsWindow::fillList(const std::vector<PortChoice> &choices)
+void SettingsWindow::fillList(const std::vector<PortChoice> &choices)
 {
     list_->clear();
     for (const PortChoice &choice : choices) {
@@ -101,20 +101,20 @@ void TsettingsWindow::fillList(const std::vector<PortChoice> &choices)
     }
 }
 
-void TsettingsWindow::Timer1Timer()
+void SettingsWindow::refreshStatusPanels()
 {
     const std::vector<PortChoice> fresh = portChoices(ports_());
     if (portListNeedsRefresh(list_->count(), fresh))
         fillList(fresh);
 }
 
-void TsettingsWindow::ListBoxPortsClick(QListWidgetItem *item)
+void SettingsWindow::portChosen(QListWidgetItem *item)
 {
     if (item != nullptr)
         labelComPort_->setText(item->text());
 }
 
-void TsettingsWindow::SaveButtonClick()
+void SettingsWindow::saveClicked()
 {
     const QString port = chosenPortName();
     const bool reverse = reverseReset();
@@ -128,15 +128,15 @@ void TsettingsWindow::SaveButtonClick()
     accept();
 }
 
-void TsettingsWindow::CancelButtonClick() { reject(); }
+void SettingsWindow::cancelClicked() { reject(); }
 
-void TsettingsWindow::reject()
+void SettingsWindow::reject()
 {
     labelComPort_->setText(portAtShow_);
     QDialog::reject();
 }
 
-void TsettingsWindow::showEvent(QShowEvent *event)
+void SettingsWindow::showEvent(QShowEvent *event)
 {
     // Closing empties the list; a fresh one is shown at once rather than after the first refresh.
     if (list_->count() == 0)
@@ -145,14 +145,14 @@ void TsettingsWindow::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void TsettingsWindow::hideEvent(QHideEvent *event)
+void SettingsWindow::hideEvent(QHideEvent *event)
 {
     timer1_->stop();
     list_->clear();
     QDialog::hideEvent(event);
 }
 
-void TsettingsWindow::showMessage(bool isError, const QString &text)
+void SettingsWindow::showMessage(bool isError, const QString &text)
 {
     if (messages_) {
         messages_(isError, text);

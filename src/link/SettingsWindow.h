@@ -18,7 +18,7 @@ namespace kavdex {
 
 // "Ustawienia": the choice of the serial port. The owner hands in the current port and
 // reverse-reset flag before showing it and takes the saved choice from settingsChosen.
-class TsettingsWindow : public QDialog {
+class SettingsWindow : public QDialog {
     Q_OBJECT
 public:
     using PortSource = std::function<std::vector<PortEntry>()>;
@@ -27,7 +27,7 @@ public:
 
     static constexpr int kRefreshMs = 2000;
 
-    explicit TsettingsWindow(SettingsFile settings, QWidget *parent = nullptr, PortSource ports = systemPorts);
+    explicit SettingsWindow(SettingsFile settings, QWidget *parent = nullptr, PortSource ports = systemPorts);
 
     void setMessageSink(MessageSink sink) { messages_ = std::move(sink); }
 
@@ -38,10 +38,10 @@ public:
     [[nodiscard]] QStringList listedPorts() const;
 
     // The 2 s refresh: the list is replaced when the number of ports changed.
-    void Timer1Timer();
-    void ListBoxPortsClick(QListWidgetItem *item);
-    void SaveButtonClick();
-    void CancelButtonClick();
+    void refreshStatusPanels();
+    void portChosen(QListWidgetItem *item);
+    void saveClicked();
+    void cancelClicked();
 
     void reject() override;
 

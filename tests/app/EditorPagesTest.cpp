@@ -1,4 +1,4 @@
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 
 #include "config/ValueLists.h"
 
@@ -25,13 +25,13 @@ protected:
     }
 
     template <typename T>
-    T *widget(TForm1 &form, const char *name)
+    T *widget(MainWindow &form, const char *name)
     {
         auto *found = qobject_cast<T *>(form.editorWidget(QLatin1String(name)));
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    static int id(TForm1 &form, const char *name) { return form.model().byName(QLatin1String(name)); }
+    static int id(MainWindow &form, const char *name) { return form.model().byName(QLatin1String(name)); }
 
     QTemporaryDir dir_;
     StartOptions options_;
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(EditorPagesTest, EditsTypedIntoThePagesReachTheModelAndBack)
 {
-    TForm1 form(options_);
+    MainWindow form(options_);
     QLineEdit *object = widget<QLineEdit>(form, "fOBJECT");
     object->clear();
     QTest::keyClicks(object, QStringLiteral("4321"));
@@ -55,7 +55,7 @@ TEST_F(EditorPagesTest, EditsTypedIntoThePagesReachTheModelAndBack)
 
 TEST_F(EditorPagesTest, ActionCellsCycleOnClickInTheirColours)
 {
-    TForm1 form(options_);
+    MainWindow form(options_);
     QLabel *cell = widget<QLabel>(form, "AlarmAction_4_1");
     const int cellId = id(form, "AlarmAction_4_1");
     const struct {
@@ -77,7 +77,7 @@ TEST_F(EditorPagesTest, ActionCellsCycleOnClickInTheirColours)
 
 TEST_F(EditorPagesTest, RadioPairsListsAndRulesFollowTheModel)
 {
-    TForm1 form(options_);
+    MainWindow form(options_);
     QRadioButton *nc = widget<QRadioButton>(form, "InputNC_6");
     nc->click();
     EXPECT_TRUE(form.model().checked(id(form, "InputNC_6")));
@@ -109,7 +109,7 @@ TEST_F(EditorPagesTest, RadioPairsListsAndRulesFollowTheModel)
 
 TEST_F(EditorPagesTest, LimitedEditsShowTheirLengthHint)
 {
-    TForm1 form(options_);
+    MainWindow form(options_);
     QLineEdit *phone = widget<QLineEdit>(form, "AlarmPhone_1");
     EXPECT_EQ(phone->maxLength(), 15);
     EXPECT_EQ(phone->toolTip(), QStringLiteral("Długość pola: 15"));
@@ -134,7 +134,7 @@ TEST_F(EditorPagesTest, EachFamilyPlacesItsOwnControls)
         {4, "TabQEB", {"fNFC4", "fSERVER", "fSecurityPhone4", "rbBat1"}, {"AlarmText_1", "SchAction_1"}},
     };
     for (const auto &c : cases) {
-        TForm1 form(options_);
+        MainWindow form(options_);
         form.applyFamily(c.family);
         for (const char *name : c.shown)
             EXPECT_NE(form.editorWidget(QLatin1String(name)), nullptr) << c.family << " " << name;
@@ -148,7 +148,7 @@ TEST_F(EditorPagesTest, EachFamilyPlacesItsOwnControls)
 
 TEST_F(EditorPagesTest, DarsoSmsTextsTakeOnlyHexDigits)
 {
-    TForm1 form(options_);
+    MainWindow form(options_);
     QTest::keyClicks(widget<QLineEdit>(form, "AlarmText_5"), QStringLiteral("a1g"));
     EXPECT_EQ(form.model().text(id(form, "AlarmText_5")), QStringLiteral("a1g"));
 
@@ -162,7 +162,7 @@ TEST_F(EditorPagesTest, DarsoSmsTextsTakeOnlyHexDigits)
 
 TEST_F(EditorPagesTest, ScheduleRowsSwitchModeAndKeepTheirMasks)
 {
-    TForm1 form(options_);
+    MainWindow form(options_);
     QTest::mouseClick(widget<QToolButton>(form, "SchDated_3"), Qt::LeftButton);
     QLineEdit *date = widget<QLineEdit>(form, "SchDate_3");
     EXPECT_FALSE(date->isHidden());

@@ -1,11 +1,11 @@
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 
 #include "base/TickClock.h"
 #include "config/BuildImage.h"
 #include "config/ConfigImage.h"
 #include "sim/InProcessModule.h"
 #include "link/Port.h"
-#include "link/SerialCommForm.h"
+#include "link/CommunicationWindow.h"
 #include "link/SessionRunner.h"
 #include "sim/VirtualModule.h"
 
@@ -22,7 +22,7 @@ namespace {
 // Presses the communication window's "&Zamknij" as soon as its session has ended.
 class SessionCloser : public QObject {
 public:
-    explicit SessionCloser(TSerialCommForm &comm) : comm_(comm)
+    explicit SessionCloser(CommunicationWindow &comm) : comm_(comm)
     {
         timer_.setInterval(20);
         QObject::connect(&timer_, &QTimer::timeout, this, [this] {
@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    TSerialCommForm &comm_;
+    CommunicationWindow &comm_;
     QTimer timer_;
 };
 
@@ -47,10 +47,10 @@ TEST(EndToEndTest, ReadEditSaveWriteNewAndOpenAgainOnTheVirtualModule)
     options.portOverride = QLatin1String(kVirtualPortName);
     options.family = 1;
     options.settings = SettingsFile(dir.path(), dir.filePath(QStringLiteral("user")));
-    TForm1 form(options);
-    TSerialCommForm comm(&form);
+    MainWindow form(options);
+    CommunicationWindow comm(&form);
     comm.runner().setClockFactory([] { return std::make_unique<ManualClock>(); });
-    form.setCommForm(&comm);
+    form.setCommunicationWindow(&comm);
     form.applyFamily(1);
     const QString file = dir.filePath(QStringLiteral("e2e.orv"));
     MainPrompts prompts = standardPrompts();
@@ -72,22 +72,22 @@ TEST(EndToEndTest, ReadEditSaveWriteNewAndOpenAgainOnTheVirtualModule)
     EditorModel &model = form.model();
     const int object = model.byName(QStringLiteral("fOBJECT"));
     const int cell = model.byName(QStringLiteral("AlarmAction_2_1"));
-    form.ReadButtonClick();
+    form.readClicked();
     ASSERT_EQ(comm.sessionResult(), 1);
     EXPECT_EQ(model.text(object), QStringLiteral("1357"));
 
     model.userEdit(object, QStringLiteral("2468"));
     model.userClick(QStringLiteral("AlarmAction_2_1"));
-    form.saveFileButtonClick();
-    form.writeButtonClick();
+    form.saveFileClicked();
+    form.writeClicked();
     ASSERT_EQ(comm.sessionResult(), 1);
     const QByteArray written = module->memories().external.left(ConfigImage::kConfigSize);
     EXPECT_EQ(written.mid(35, 4), QByteArray("2468"));
     EXPECT_EQ(written.at(440 + 4 * 2), 1);  // input 2, slot 1: SMS
 
-    form.newConfigClick();
+    form.newConfigClicked();
     EXPECT_EQ(model.text(object), QStringLiteral("0001"));
-    form.openFileButtonClick();
+    form.openFileClicked();
     EXPECT_EQ(model.text(object), QStringLiteral("2468"));
     EXPECT_EQ(model.text(cell), QStringLiteral("SMS"));
     form.document().buildImage();

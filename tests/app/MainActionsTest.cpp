@@ -1,8 +1,8 @@
 #include "app/KeySequence.h"
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 
 #include "config/EditorRules.h"
-#include "monitor/HistoryForm.h"
+#include "monitor/HistoryWindow.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -30,9 +30,9 @@ protected:
         options_.settings = SettingsFile(dir_.path(), dir_.filePath(QStringLiteral("user")));
     }
 
-    std::unique_ptr<TForm1> makeForm()
+    std::unique_ptr<MainWindow> makeWindow()
     {
-        auto form = std::make_unique<TForm1>(options_);
+        auto form = std::make_unique<MainWindow>(options_);
         MainPrompts prompts;
         prompts.ask = [this](QWidget *, const QString &text) {
             questions_ << text;
@@ -47,7 +47,7 @@ protected:
         form->setPrompts(prompts);
         return form;
     }
-    static int id(TForm1 &form, const char *name) { return form.model().byName(QLatin1String(name)); }
+    static int id(MainWindow &form, const char *name) { return form.model().byName(QLatin1String(name)); }
     QString path(const char *name) const { return dir_.filePath(QLatin1String(name)); }
 
     QTemporaryDir dir_;
@@ -64,17 +64,17 @@ protected:
 TEST_F(MainActionsTest, AFreshStartIsUnmodifiedInEveryFamily)
 {
     for (int family = 1; family <= 4; ++family) {
-        auto form = makeForm();
+        auto form = makeWindow();
         form->applyFamily(family);
-        form->newConfigClick();
-        form->openFileButtonClick();  // the dialog is cancelled (no name chosen)
+        form->newConfigClicked();
+        form->openFileClicked();  // the dialog is cancelled (no name chosen)
         EXPECT_TRUE(questions_.isEmpty()) << family;
     }
 }
 
 TEST_F(MainActionsTest, TheDateStampAloneIsNoModification)
 {
-    auto form = makeForm();
+    auto form = makeWindow();
     form->document().setClock([] { return QDateTime(QDate(2031, 5, 6), QTime(7, 8, 9)); });
     EXPECT_FALSE(form->document().checkModified());
     form->model().setText(id(*form, "fOBJECT_NAME"), QStringLiteral("Hala"));
@@ -83,14 +83,14 @@ TEST_F(MainActionsTest, TheDateStampAloneIsNoModification)
 
 TEST_F(MainActionsTest, NewAsksAfterAnEditAndCancelKeepsTheEdit)
 {
-    auto form = makeForm();
+    auto form = makeWindow();
     form->model().setText(id(*form, "fPIN"), QStringLiteral("1111"));
     answer_ = false;
-    form->newConfigClick();
+    form->newConfigClicked();
     EXPECT_EQ(questions_, QStringList{kModified});
     EXPECT_EQ(form->model().text(id(*form, "fPIN")), QStringLiteral("1111"));
     answer_ = true;
-    form->newConfigClick();
+    form->newConfigClicked();
     EXPECT_EQ(form->model().text(id(*form, "fPIN")), QStringLiteral("7351"));
     EXPECT_FALSE(form->document().checkModified());
 }
@@ -99,18 +99,18 @@ TEST_F(MainActionsTest, SavedFilesOpenAgainWithTheEditsInBothFormats)
 {
     for (const char *name : {"obiekt.orv", "obraz.bCFG"}) {
         notices_.clear();
-        auto form = makeForm();
+        auto form = makeWindow();
         form->model().setText(id(*form, "fOBJECT"), QStringLiteral("4321"));
         form->model().userClick(QStringLiteral("AlarmAction_3_1"));
         chosen_ = path(name);
-        form->saveFileButtonClick();
+        form->saveFileClicked();
         ASSERT_FALSE(notices_.isEmpty());
         EXPECT_EQ(notices_.last().text, QStringLiteral("Konfiguracja została zapisana")) << name;
         EXPECT_TRUE(form->windowTitle().endsWith(QLatin1String(name) + QStringLiteral(" ]")));
 
-        form->newConfigClick();
+        form->newConfigClicked();
         EXPECT_EQ(form->model().text(id(*form, "AlarmAction_3_1")), QString());
-        form->openFileButtonClick();
+        form->openFileClicked();
         EXPECT_EQ(form->model().text(id(*form, "fOBJECT")), QStringLiteral("4321")) << name;
         EXPECT_EQ(form->model().text(id(*form, "AlarmAction_3_1")), QStringLiteral("SMS")) << name;
         EXPECT_FALSE(form->document().checkModified()) << name;
@@ -122,9 +122,9 @@ TEST_F(MainActionsTest, SavedFilesOpenAgainWithTheEditsInBothFormats)
 
 TEST_F(MainActionsTest, BcfgInAnOrvNameOpensAsBinaryButSavesAsText)
 {
-    auto form = makeForm();
+    auto form = makeWindow();
     chosen_ = path("kopia_bcfg.orv");
-    form->saveFileButtonClick();
+    form->saveFileClicked();
     QFile file(chosen_);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("[CONFIG]"));
@@ -135,7 +135,7 @@ TEST_F(MainActionsTest, BcfgInAnOrvNameOpensAsBinaryButSavesAsText)
     form->model().setText(id(*form, "fPIN"), QStringLiteral("2222"));
     form->document().buildImage();
     form->document().takeSnapshot();
-    form->openFileButtonClick();
+    form->openFileClicked();
     // Read as a binary file: its sum box, then the refusal of the trailer.
     ASSERT_EQ(notices_.size(), 2);
     EXPECT_EQ(notices_.at(0).kind, FileNotice::Kind::Plain);
@@ -147,14 +147,14 @@ TEST_F(MainActionsTest, BcfgInAnOrvNameOpensAsBinaryButSavesAsText)
 
 TEST_F(MainActionsTest, RefusingToOverwriteCancelsTheSave)
 {
-    auto form = makeForm();
+    auto form = makeWindow();
     chosen_ = path("stary.orv");
     QFile old(chosen_);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("stare");
     old.close();
     answer_ = false;
-    form->saveFileButtonClick();
+    form->saveFileClicked();
     EXPECT_EQ(questions_, QStringList{QStringLiteral("Czy nadpisać wybrany plik ?")});
     ASSERT_EQ(notices_.size(), 1);
     EXPECT_EQ(notices_.at(0), (FileNotice{FileNotice::Kind::Error, QStringLiteral("Anulowano zapis konfiguracji")}));
@@ -164,7 +164,7 @@ TEST_F(MainActionsTest, RefusingToOverwriteCancelsTheSave)
 
 TEST_F(MainActionsTest, ClosingWithEditsAsksFirst)
 {
-    auto form = makeForm();
+    auto form = makeWindow();
     form->show();
     QTest::qWait(20);
     form->model().setText(id(*form, "fOBJECT_NAME"), QStringLiteral("Biuro"));
@@ -177,7 +177,7 @@ TEST_F(MainActionsTest, ClosingWithEditsAsksFirst)
 
 TEST_F(MainActionsTest, ReadShowsTheModuleImageOnlyOnSuccess)
 {
-    auto form = makeForm();
+    auto form = makeWindow();
     bool succeed = false;
     form->setLinkRunner([&](LinkAction action, int length) {
         EXPECT_EQ(action, LinkAction::ReadConfiguration);
@@ -185,17 +185,17 @@ TEST_F(MainActionsTest, ReadShowsTheModuleImageOnlyOnSuccess)
         form->document().image().setText(35, 4, QStringLiteral("5678"));
         return succeed;
     });
-    form->ReadButtonClick();
+    form->readClicked();
     EXPECT_EQ(form->model().text(id(*form, "fOBJECT")), QStringLiteral("9999"));
     succeed = true;
-    form->ReadButtonClick();
+    form->readClicked();
     EXPECT_EQ(form->model().text(id(*form, "fOBJECT")), QStringLiteral("5678"));
     EXPECT_FALSE(form->document().checkModified());
 }
 
 TEST_F(MainActionsTest, TenKeysToggleTheDiagnosticsPageOnce)
 {
-    auto form = makeForm();
+    auto form = makeWindow();
     const auto &keys = KeySequence::keys();
     for (int i = 0; i < 9; ++i)
         QTest::keyClick(form.get(), static_cast<Qt::Key>(keys[static_cast<size_t>(i)]));
@@ -209,7 +209,7 @@ TEST_F(MainActionsTest, TenKeysToggleTheDiagnosticsPageOnce)
 
 TEST_F(MainActionsTest, InternalMemoryDumpGoesToTheFileAndTheMemo)
 {
-    auto form = makeForm();
+    auto form = makeWindow();
     form->setDumpDirectory(dir_.path());
     form->setLinkRunner([&](LinkAction action, int length) {
         EXPECT_EQ(action, LinkAction::ReadInternalMemory);
@@ -217,7 +217,7 @@ TEST_F(MainActionsTest, InternalMemoryDumpGoesToTheFileAndTheMemo)
         form->document().image().setBytes(1008, QByteArray("END"));
         return true;
     });
-    form->ButtonReadIntEepClick();
+    form->readInternalMemoryClicked();
     const QStringList memo =
         form->findChild<QPlainTextEdit *>(QStringLiteral("Memo2"))->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(memo.size(), 65);
@@ -227,7 +227,7 @@ TEST_F(MainActionsTest, InternalMemoryDumpGoesToTheFileAndTheMemo)
 
 TEST_F(MainActionsTest, ObjectLookupFillsTheObjectFields)
 {
-    auto form = makeForm();
+    auto form = makeWindow();
     auto *serial = qobject_cast<QLineEdit *>(form->editorWidget(QStringLiteral("EditSerial")));
     ASSERT_NE(serial, nullptr);
     EXPECT_EQ(serial->maxLength(), 19);
@@ -240,16 +240,16 @@ TEST_F(MainActionsTest, ObjectLookupFillsTheObjectFields)
 
 TEST_F(MainActionsTest, HistoryReadsTheEventMemoryThroughTheMainWindow)
 {
-    auto form = makeForm();
-    ThistoryForm history(form.get());
-    form->setHistoryForm(&history);
+    auto form = makeWindow();
+    HistoryWindow history(form.get());
+    form->setHistoryWindow(&history);
     QList<int> lengths;
     form->setLinkRunner([&](LinkAction action, int length) {
         EXPECT_EQ(action, LinkAction::ReadEventBuffer);
         lengths << length;
         return true;
     });
-    history.ReadButtonClick();
+    history.readClicked();
     ASSERT_EQ(lengths.size(), 1);
     EXPECT_EQ(lengths.at(0), HistoryModel::eventBufferSize(history.model().layout()));
     EXPECT_GT(history.model().rowCount(), 0);
@@ -257,7 +257,7 @@ TEST_F(MainActionsTest, HistoryReadsTheEventMemoryThroughTheMainWindow)
 
 TEST_F(MainActionsTest, ServicePageButtonsWriteTheirLogs)
 {
-    auto form = makeForm();
+    auto form = makeWindow();
     auto *edit1 = qobject_cast<QLineEdit *>(form->editorWidget(QStringLiteral("Edit1")));
     ASSERT_NE(edit1, nullptr);
     EXPECT_EQ(edit1->text(), QStringLiteral("1"));

@@ -1,10 +1,10 @@
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "base/TickClock.h"
 #include "link/Port.h"
-#include "link/SerialCommForm.h"
+#include "link/CommunicationWindow.h"
 #include "link/SessionRunner.h"
 #include "config/BinaryConfigFile.h"
-#include "monitor/HistoryForm.h"
+#include "monitor/HistoryWindow.h"
 #include "sim/SampleEvents.h"
 
 #include <QCoreApplication>
@@ -29,9 +29,9 @@ class MainHistoryTest : public testing::Test {
 protected:
     MainHistoryTest() { options_.settings = SettingsFile(dir_.path(), dir_.filePath(QStringLiteral("user"))); }
 
-    std::unique_ptr<TForm1> makeForm(int family)
+    std::unique_ptr<MainWindow> makeWindow(int family)
     {
-        auto form = std::make_unique<TForm1>(options_);
+        auto form = std::make_unique<MainWindow>(options_);
         MainPrompts prompts;
         prompts.ask = [](QWidget *, const QString &) { return true; };
         prompts.notify = [this](QWidget *, const FileNotice &notice) { notices_ << notice.text; };
@@ -39,21 +39,21 @@ protected:
         prompts.fileExists = [](const QString &path) { return QFile::exists(path); };
         form->setPrompts(prompts);
         form->applyFamily(family);
-        form->setHistoryForm(&history_);
+        form->setHistoryWindow(&history_);
         return form;
     }
     QString path(const char *name) const { return dir_.filePath(QLatin1String(name)); }
 
     QTemporaryDir dir_;
     StartOptions options_;
-    ThistoryForm history_;
+    HistoryWindow history_;
     QStringList notices_;
     QString chosen_;
 };
 
 TEST_F(MainHistoryTest, HistoryButtonIsShownAndOpensTheWindowModally)
 {
-    auto form = makeForm(1);
+    auto form = makeWindow(1);
     auto *button = form->findChild<QToolButton *>(QStringLiteral("historyButton"));
     ASSERT_NE(button, nullptr);
     auto *toolbar = form->findChild<QToolBar *>(QStringLiteral("ToolBar1"));
@@ -84,7 +84,7 @@ class MainHistoryRead : public MainHistoryTest, public testing::WithParamInterfa
 TEST_P(MainHistoryRead, ReadRunsActionSixWithTheFamilysLengthIntoTheGrid)
 {
     const FamilyRead &expected = GetParam();
-    auto form = makeForm(expected.family);
+    auto form = makeWindow(expected.family);
     const QByteArray memory = expected.family == 4 ? sampleQebEventMemory() : sampleStandardEventRing().bytes;
     QList<std::pair<LinkAction, int>> runs;
     bool succeed = false;
@@ -97,13 +97,13 @@ TEST_P(MainHistoryRead, ReadRunsActionSixWithTheFamilysLengthIntoTheGrid)
     // Opening the window gives it the family's layout; a failed read leaves it as it was.
     bool emptyAfterFailure = false;
     QTimer::singleShot(0, &history_, [&] {
-        history_.ReadButtonClick();
+        history_.readClicked();
         emptyAfterFailure = !history_.model().hasHistory() && history_.model().cell(expected.newestRow, 1).isEmpty();
         succeed = true;
-        history_.ReadButtonClick();
+        history_.readClicked();
         history_.reject();
     });
-    form->historyButtonClick();
+    form->historyClicked();
     EXPECT_TRUE(emptyAfterFailure);
     ASSERT_EQ(runs.size(), 2);
     EXPECT_EQ(runs.last(), std::make_pair(LinkAction::ReadEventBuffer, expected.length));
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Families, MainHistoryRead,
 TEST_F(MainHistoryTest, AShowAfterTheFirstKeepsTheFamilysEventMemory)
 {
     options_.family = 4;
-    auto form = makeForm(1);
+    auto form = makeWindow(1);
     form->show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(form->qebMode());
@@ -132,17 +132,17 @@ TEST_F(MainHistoryTest, AShowAfterTheFirstKeepsTheFamilysEventMemory)
         return false;
     });
     QTimer::singleShot(0, &history_, [&] {
-        history_.ReadButtonClick();
+        history_.readClicked();
         history_.reject();
     });
-    form->historyButtonClick();
+    form->historyClicked();
     EXPECT_TRUE(form->qebMode());
     EXPECT_EQ(lengths, QList<int>{393216});
 }
 
 TEST_F(MainHistoryTest, OpeningACombinedFileFillsLabelsAndSortsTheHistory)
 {
-    auto form = makeForm(1);
+    auto form = makeWindow(1);
     const int object = form->model().byName(QStringLiteral("fOBJECT"));
     form->model().setText(object, QStringLiteral("4321"));
     form->document().setConfigPath(path("biuro.bCFG"));
@@ -154,7 +154,7 @@ TEST_F(MainHistoryTest, OpeningACombinedFileFillsLabelsAndSortsTheHistory)
     file.close();
 
     chosen_ = path("biuro.bCFG");
-    form->openFileButtonClick();
+    form->openFileClicked();
     ASSERT_GE(notices_.size(), 2);
     EXPECT_EQ(notices_[notices_.size() - 2], QStringLiteral("Konfiguracja otwarta pomyślnie"));
     EXPECT_EQ(notices_.last(), QStringLiteral("Historia otwarta pomyślnie"));
@@ -174,10 +174,10 @@ TEST_F(MainHistoryTest, OpeningACombinedFileFillsLabelsAndSortsTheHistory)
 TEST_F(MainHistoryTest, ReadFromTheVirtualModuleThroughTheCommunicationWindowLabelsTheGrid)
 {
     options_.portOverride = QLatin1String(kVirtualPortName);
-    auto form = makeForm(1);
-    TSerialCommForm comm(form.get());
+    auto form = makeWindow(1);
+    CommunicationWindow comm(form.get());
     comm.runner().setClockFactory([] { return std::make_unique<ManualClock>(); });
-    form->setCommForm(&comm);
+    form->setCommunicationWindow(&comm);
     // The communication window stays open after its session until "&Zamknij".
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, &comm, [&comm] {
@@ -188,10 +188,10 @@ TEST_F(MainHistoryTest, ReadFromTheVirtualModuleThroughTheCommunicationWindowLab
     closer.start(20);
 
     QTimer::singleShot(0, &history_, [&] {
-        history_.ReadButtonClick();
+        history_.readClicked();
         history_.reject();
     });
-    form->historyButtonClick();
+    form->historyClicked();
     ASSERT_EQ(comm.sessionResult(), 1);
     EXPECT_EQ(history_.findChild<QLabel *>(QStringLiteral("FirmwareLabel"))->text(), QStringLiteral("04.01 f22"));
     EXPECT_EQ(history_.findChild<QLabel *>(QStringLiteral("SerialNumberLabel"))->text(), QStringLiteral("0000012345"));

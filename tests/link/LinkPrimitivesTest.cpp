@@ -147,7 +147,7 @@ TEST_P(ResetPulse, DrivesRtsAroundTheResetCommand)
     const ResetCase &c = GetParam();
     link.setReverseReset(c.reverse);
     port.setRtsSupported(c.rtsSupported);
-    link.buttonResetClick();
+    link.pulseReset();
     EXPECT_EQ(port.events(), c.events);
     EXPECT_EQ(port.written(), QByteArray("Z\r"));
     // A line without RTS is no failure: the log shows only the label line.

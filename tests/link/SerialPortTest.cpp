@@ -52,7 +52,7 @@ TEST_F(SerialPortOnPty, ResetWithoutRtsStillSendsTheCommandAndLogsNoError)
     ASSERT_TRUE(port.open(nullptr));
     RecordingSessionLog log;
     LinkPrimitives link(port, clock, log);
-    link.buttonResetClick();
+    link.pulseReset();
     EXPECT_EQ(pty.receive(2, 2000), QByteArray("Z\r"));
     EXPECT_EQ(log.lines(), QStringList{QStringLiteral("                  INFO : Reset activated !")});
 }

@@ -42,7 +42,7 @@ protected:
 
     QTemporaryDir dir;
     std::vector<PortEntry> ports{port("ttyUSB10"), port("ttyS0"), port("ttyUSB2", "FT232R USB UART"), port("ttyS0")};
-    TsettingsWindow window{SettingsFile(dir.path(), {}), nullptr, [this] { return ports; }};
+    SettingsWindow window{SettingsFile(dir.path(), {}), nullptr, [this] { return ports; }};
     QStringList messages;
 };
 
@@ -60,7 +60,7 @@ TEST_F(SettingsWindowTest, ListsEachPortOnceSortedWithTheVirtualModule)
 
 TEST_F(SettingsWindowTest, SaveWritesTheClickedPortAndTellsTheOwner)
 {
-    QSignalSpy chosen(&window, &TsettingsWindow::settingsChosen);
+    QSignalSpy chosen(&window, &SettingsWindow::settingsChosen);
     window.setCurrent(QStringLiteral("COM1"), true);
     Q_EMIT list()->itemClicked(list()->item(2));
     EXPECT_EQ(label()->text(), QStringLiteral("ttyUSB2"));
@@ -83,10 +83,10 @@ TEST(SettingsWindow, UnwritableFileIsReportedWithItsPath)
     QFile file(notADirectory);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    TsettingsWindow window(SettingsFile(notADirectory, {}), nullptr, [] { return std::vector<PortEntry>{}; });
+    SettingsWindow window(SettingsFile(notADirectory, {}), nullptr, [] { return std::vector<PortEntry>{}; });
     QStringList messages;
     window.setMessageSink([&](bool isError, const QString &text) { messages << (isError ? "error: " : "info: ") + text; });
-    QSignalSpy chosen(&window, &TsettingsWindow::settingsChosen);
+    QSignalSpy chosen(&window, &SettingsWindow::settingsChosen);
     window.setCurrent(QStringLiteral("COM4"), false);
     // No ports at all: the list holds only the virtual module and the label keeps the name.
     EXPECT_EQ(window.listedPorts(), QStringList{"sim"});
@@ -99,7 +99,7 @@ TEST(SettingsWindow, UnwritableFileIsReportedWithItsPath)
 
 TEST_F(SettingsWindowTest, CancelRestoresThePortOfTheShowAndClosingEmptiesTheList)
 {
-    QSignalSpy chosen(&window, &TsettingsWindow::settingsChosen);
+    QSignalSpy chosen(&window, &SettingsWindow::settingsChosen);
     window.show();
     Q_EMIT list()->itemClicked(list()->item(0));
     EXPECT_EQ(label()->text(), QStringLiteral("sim"));
@@ -118,14 +118,14 @@ TEST_F(SettingsWindowTest, CancelRestoresThePortOfTheShowAndClosingEmptiesTheLis
 TEST_F(SettingsWindowTest, RefreshFollowsTheNumberOfPorts)
 {
     ports.push_back(port("ttyACM0"));
-    window.Timer1Timer();
+    window.refreshStatusPanels();
     EXPECT_EQ(window.listedPorts(), (QStringList{"sim", "ttyACM0", "ttyS0", "ttyUSB2", "ttyUSB10"}));
     // Replaced without a change in the count: the list stays as it was.
     ports.back() = port("ttyACM1");
-    window.Timer1Timer();
+    window.refreshStatusPanels();
     EXPECT_TRUE(window.listedPorts().contains(QStringLiteral("ttyACM0")));
     ports.pop_back();
-    window.Timer1Timer();
+    window.refreshStatusPanels();
     EXPECT_EQ(window.listedPorts().size(), 4);
 }
 

@@ -33,7 +33,7 @@ TEST(PtyServer, ServesTheModuleToASerialPort)
     LinkPrimitives link(port, clock, log);
     bool gotStx = false;
     if (opened) {
-        link.buttonResetClick();
+        link.pulseReset();
         gotStx = link.waitFor(kStx, 20);
     }
     stop.store(true);

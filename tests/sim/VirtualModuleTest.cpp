@@ -69,7 +69,7 @@ protected:
 TEST_F(SimPortSession, ResetPulseBringsTheLoadersStx)
 {
     ASSERT_TRUE(port.open(nullptr));
-    link.buttonResetClick();
+    link.pulseReset();
     link.clearReceived();
     EXPECT_TRUE(link.waitFor(kStx, 100));
     EXPECT_EQ(link.received(), QByteArray("\x02"));
@@ -81,7 +81,7 @@ TEST_F(SimPortSession, ReversedResetLeavesTheModuleHeldInReset)
 {
     ASSERT_TRUE(port.open(nullptr));
     link.setReverseReset(true);
-    link.buttonResetClick();
+    link.pulseReset();
     EXPECT_FALSE(link.waitFor(kStx, 0));
     EXPECT_EQ(clock.nowMs(), 30 + 10000);
 }

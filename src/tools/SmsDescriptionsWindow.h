@@ -7,10 +7,10 @@ class QTableWidget;
 namespace kavdex {
 
 // "Opisy SMSów": the fixed control commands with their comments, for reading.
-class TFormSMSDescription : public QDialog {
+class SmsDescriptionsWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormSMSDescription(QWidget *parent = nullptr);
+    explicit SmsDescriptionsWindow(QWidget *parent = nullptr);
 
     [[nodiscard]] QTableWidget *table() const { return table_; }
 

@@ -20,15 +20,15 @@ class QTimer;
 namespace kavdex {
 
 class SessionRunner;
-class TpasswordForm;
+class PasswordDialog;
 
 // "Orvel Communication Module 5.0": runs one device session 500 ms after it is shown, shows its
 // log and progress, and closes with the session's result.
-class TSerialCommForm final : public QDialog, private PasswordProvider {
+class CommunicationWindow final : public QDialog, private PasswordProvider {
     Q_OBJECT
 public:
-    explicit TSerialCommForm(QWidget *parent = nullptr);
-    ~TSerialCommForm() override;
+    explicit CommunicationWindow(QWidget *parent = nullptr);
+    ~CommunicationWindow() override;
 
     // The port the next session opens, taken from the main window before each session.
     void setPortName(const QString &name) { portName_ = name; }
@@ -57,13 +57,13 @@ protected:
     void reject() override;
 
 private:
-    void StartTimerTimer();
-    void CloseButtonClick();
+    void startSession();
+    void closeClicked();
     void appendLine(const QString &line);
     void sessionFinished(int result, bool completed);
     void setBarColour(const QColor &colour);
-    void StopButtonClick();
-    void RateTimerTimer();
+    void stopClicked();
+    void refreshRate();
     std::optional<QString> askPassword(QString *failure) override;
 
     QPlainTextEdit *Memo1 = nullptr;
@@ -77,7 +77,7 @@ private:
     TransferRate rate_;
     QElapsedTimer elapsed_;
     QTimer *startTimer_ = nullptr;
-    TpasswordForm *passwordForm_ = nullptr;
+    PasswordDialog *passwordDialog_ = nullptr;
     SessionMemory memory_;
     std::unique_ptr<SessionRunner> runner_;
     QString portName_ = QStringLiteral("COM1");

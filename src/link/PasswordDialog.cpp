@@ -1,4 +1,4 @@
-#include "link/PasswordForm.h"
+#include "link/PasswordDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -7,7 +7,7 @@
 
 namespace kavdex {
 
-TpasswordForm::TpasswordForm(QWidget *parent) : QDialog(parent)
+PasswordDialog::PasswordDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("passwordForm"));
     setWindowTitle(QStringLiteral("Wpisz hasło"));
@@ -27,7 +27,7 @@ TpasswordForm::TpasswordForm(QWidget *parent) : QDialog(parent)
     connect(confirmPasswordEdit_, &QLineEdit::returnPressed, this, &QDialog::accept);
 }
 
-QString TpasswordForm::askPassword()
+QString PasswordDialog::askPassword()
 {
     confirmPasswordEdit_->clear();
     confirmPasswordEdit_->setFocus();
@@ -36,6 +36,6 @@ QString TpasswordForm::askPassword()
 }
 
 // The window has no cancel: Escape and the close box are ignored.
-void TpasswordForm::reject() {}
+void PasswordDialog::reject() {}
 
 }  // namespace kavdex

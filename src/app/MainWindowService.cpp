@@ -1,4 +1,4 @@
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 
 #include "app/MainMessages.h"
 #include "base/MessageBoxes.h"
@@ -8,7 +8,7 @@
 #include "config/EditorModel.h"
 #include "link/Port.h"
 #include "link/PortFactory.h"
-#include "tools/DevuvuduzForm.h"
+#include "tools/ObjectLookupWindow.h"
 #include "tools/ObjectLookup.h"
 
 #include <QDir>
@@ -37,14 +37,14 @@ void withPort(const QString &name, TickClock *clock, Work work)
 
 }  // namespace
 
-void TForm1::BTNresetClick()
+void MainWindow::resetModuleClicked()
 {
     withPort(comPortName_, clock_, [this](Port &port, TickClock &clock) {
         resetModule(port, clock, reverseReset_, [this](const QString &line) { log(line); });
     });
 }
 
-void TForm1::echoClick()
+void MainWindow::echoClicked()
 {
     withPort(comPortName_, clock_, [](Port &port, TickClock &) {
         QString error;
@@ -53,30 +53,30 @@ void TForm1::echoClick()
     });
 }
 
-void TForm1::cmpTabTempClick()
+void MainWindow::compareWithTempCopyClicked()
 {
     for (const QString &difference : document_.differences())
         prompts_.notify(this, FileNotice{FileNotice::Kind::Plain, difference});
 }
 
-void TForm1::eepAsHexButtonClick()
+void MainWindow::imageAsHexClicked()
 {
     document_.buildImage();
     appendServiceLines(imageHexDump(document_.image()));
 }
 
-void TForm1::Button2Click()
+void MainWindow::objectLookupClicked()
 {
-    if (devuvuduzForm_)
-        devuvuduzForm_->exec();
+    if (objectLookupWindow_)
+        objectLookupWindow_->exec();
 }
 
-void TForm1::EditSerialReturn()
+void MainWindow::serialNumberEntered()
 {
     auto *serial = qobject_cast<QLineEdit *>(editorWidget(QStringLiteral("EditSerial")));
     if (!serial || !startsObjectLookup(serial->text()))
         return;
-    const QStringList objects = devuvuduzForm_ ? devuvuduzForm_->objectList() : QStringList();
+    const QStringList objects = objectLookupWindow_ ? objectLookupWindow_->objectList() : QStringList();
     const ObjectLookupResult result = lookUpObject(serial->text(), objects);
     appendServiceLines(result.log);
     if (result.object)
@@ -87,19 +87,19 @@ void TForm1::EditSerialReturn()
     }
 }
 
-void TForm1::ButtonReadIntEepClick()
+void MainWindow::readInternalMemoryClicked()
 {
     if (runLink(LinkAction::ReadInternalMemory, kInternalMemoryLength))
         dumpMemory(kInternalMemoryLength);
 }
 
-void TForm1::ButtonReadExtEepClick()
+void MainWindow::readExternalMemoryClicked()
 {
     if (runLink(LinkAction::ReadExternalMemory, kConfigTransferLength))
         dumpMemory(kExternalMemoryLength);
 }
 
-void TForm1::dumpMemory(int length)
+void MainWindow::dumpMemory(int length)
 {
     memo2_->clear();
     const QString directory = dumpDirectory_.isEmpty() ? QDir::currentPath() : dumpDirectory_;
@@ -107,13 +107,13 @@ void TForm1::dumpMemory(int length)
     memo2Lines(writeMemoryDump(directory, memoryDumpLines(bytes, length)));
 }
 
-void TForm1::memo2Lines(const QStringList &lines)
+void MainWindow::memo2Lines(const QStringList &lines)
 {
     for (const QString &line : lines)
         memo2_->appendPlainText(line);
 }
 
-void TForm1::Button4Click()
+void MainWindow::holdFilterClicked()
 {
     const auto text = [this](const char *name) {
         auto *edit = qobject_cast<QLineEdit *>(editorWidget(QLatin1String(name)));

@@ -9,10 +9,10 @@ namespace kavdex {
 
 // The object list of the Devuvuduz lookup: pasted by the user, one object per
 // line; the serial field that starts a lookup is on the service page.
-class TFormDevuvuduz : public QDialog {
+class ObjectLookupWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormDevuvuduz(QWidget *parent = nullptr);
+    explicit ObjectLookupWindow(QWidget *parent = nullptr);
 
     [[nodiscard]] QStringList objectList() const;
     void setObjectList(const QStringList &lines);

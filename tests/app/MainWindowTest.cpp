@@ -1,4 +1,4 @@
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +15,7 @@ using namespace kavdex;
 
 namespace {
 
-class MainFormTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
 protected:
     StartOptions optionsWithSettings(const QByteArray &iniBytes)
     {
@@ -29,11 +29,11 @@ protected:
         return options;
     }
 
-    static QString panel(const TForm1 &form, int i)
+    static QString panel(const MainWindow &form, int i)
     {
         return form.findChild<QLabel *>(QStringLiteral("StatusPanel%1").arg(i))->text();
     }
-    static QString button(const TForm1 &form, const char *name)
+    static QString button(const MainWindow &form, const char *name)
     {
         return form.findChild<QToolButton *>(QLatin1String(name))->text();
     }
@@ -43,9 +43,9 @@ protected:
 
 }  // namespace
 
-TEST_F(MainFormTest, WithoutThePortKeyTheLogStartsWithStartAndCom1)
+TEST_F(MainWindowTest, WithoutThePortKeyTheLogStartsWithStartAndCom1)
 {
-    TForm1 form(optionsWithSettings("[SETTINGS]\r\nother=1\r\n"));
+    MainWindow form(optionsWithSettings("[SETTINGS]\r\nother=1\r\n"));
     const QStringList lines =
         form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText().split(u'\n');
     ASSERT_GE(lines.size(), 2);
@@ -58,26 +58,26 @@ TEST_F(MainFormTest, WithoutThePortKeyTheLogStartsWithStartAndCom1)
     EXPECT_TRUE(form.windowTitle().endsWith(QDir::separator() + QStringLiteral("new.orv ]")));
 }
 
-TEST_F(MainFormTest, PortFromTheSettingsFileAndTheReverseResetMark)
+TEST_F(MainWindowTest, PortFromTheSettingsFileAndTheReverseResetMark)
 {
-    TForm1 form(optionsWithSettings("[settings]\r\nPORT=/dev/ttyUSB1\r\n"));
+    MainWindow form(optionsWithSettings("[settings]\r\nPORT=/dev/ttyUSB1\r\n"));
     EXPECT_EQ(form.comPortName(), QStringLiteral("/dev/ttyUSB1"));
     form.setReverseReset(true);
     EXPECT_EQ(panel(form, 1), QStringLiteral("Port: /dev/ttyUSB1 @115200 bps/R"));
 }
 
-TEST_F(MainFormTest, DoubleClickClearsTheServiceLog)
+TEST_F(MainWindowTest, DoubleClickClearsTheServiceLog)
 {
-    TForm1 form(optionsWithSettings({}));
+    MainWindow form(optionsWithSettings({}));
     auto *memo = form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
     ASSERT_FALSE(memo->toPlainText().isEmpty());
     QTest::mouseDClick(memo->viewport(), Qt::LeftButton);
     EXPECT_TRUE(memo->toPlainText().isEmpty());
 }
 
-TEST_F(MainFormTest, EachFamilyShowsOnlyItsPages)
+TEST_F(MainWindowTest, EachFamilyShowsOnlyItsPages)
 {
-    TForm1 form(optionsWithSettings({}));
+    MainWindow form(optionsWithSettings({}));
     form.applyFamily(3);
     EXPECT_TRUE(form.isPageTabVisible(QStringLiteral("TabDarso")));
     EXPECT_EQ(form.pageCaption(QStringLiteral("TabDarso")), QStringLiteral("DARSO"));
@@ -98,21 +98,21 @@ TEST_F(MainFormTest, EachFamilyShowsOnlyItsPages)
     EXPECT_EQ(form.editorFamily(), 1);
 }
 
-TEST_F(MainFormTest, CaptionsComeFromTheLanguageTableAndToggleBack)
+TEST_F(MainWindowTest, CaptionsComeFromTheLanguageTableAndToggleBack)
 {
-    TForm1 form(optionsWithSettings({}));
+    MainWindow form(optionsWithSettings({}));
     EXPECT_EQ(button(form, "newConfig"), QStringLiteral("Nowy"));
     EXPECT_EQ(form.pageCaption(QStringLiteral("TabBaza")), QStringLiteral("WEJŚCIA + SMS/CLIP (BAZA)"));
     EXPECT_EQ(button(form, "langButton"), QStringLiteral("English"));
     EXPECT_FALSE(form.findChild<QToolButton *>(QStringLiteral("langButton"))->isVisibleTo(&form));
 
-    form.langButtonClick();
+    form.switchLanguageClicked();
     EXPECT_EQ(button(form, "newConfig"), QStringLiteral("New"));
     EXPECT_EQ(button(form, "clearPassButton"), QStringLiteral("Clear pass"));
     EXPECT_EQ(form.pageCaption(QStringLiteral("TabCentralka")), QStringLiteral("ALARMS/OUTPUTS"));
     EXPECT_EQ(button(form, "langButton"), QStringLiteral("Polski"));
 
-    form.langButtonClick();
+    form.switchLanguageClicked();
     EXPECT_EQ(button(form, "newConfig"), QStringLiteral("Nowy"));
     EXPECT_EQ(form.pageCaption(QStringLiteral("TabBaza")), QStringLiteral("WEJŚCIA + SMS/CLIP (BAZA)"));
     EXPECT_EQ(button(form, "langButton"), QStringLiteral("English"));

@@ -1,7 +1,7 @@
-#include "link/SerialCommForm.h"
+#include "link/CommunicationWindow.h"
 
 #include "base/MessageBoxes.h"
-#include "link/PasswordForm.h"
+#include "link/PasswordDialog.h"
 #include "link/SessionRunner.h"
 #include "link/SessionSounds.h"
 
@@ -25,7 +25,7 @@ const QColor kBarRed(200, 0, 0);
 
 }  // namespace
 
-TSerialCommForm::TSerialCommForm(QWidget *parent)
+CommunicationWindow::CommunicationWindow(QWidget *parent)
     : QDialog(parent), runner_(std::make_unique<SessionRunner>(static_cast<PasswordProvider &>(*this), memory_))
 {
     setObjectName(QStringLiteral("SerialCommForm"));
@@ -64,47 +64,47 @@ TSerialCommForm::TSerialCommForm(QWidget *parent)
     startTimer_->setObjectName(QStringLiteral("StartTimer"));
     startTimer_->setSingleShot(true);
     startTimer_->setInterval(kStartDelayMs);
-    passwordForm_ = new TpasswordForm(this);
+    passwordDialog_ = new PasswordDialog(this);
 
-    connect(startTimer_, &QTimer::timeout, this, &TSerialCommForm::StartTimerTimer);
-    connect(closeButton_, &QPushButton::clicked, this, &TSerialCommForm::CloseButtonClick);
-    connect(stopButton_, &QPushButton::clicked, this, &TSerialCommForm::StopButtonClick);
-    connect(rateTimer_, &QTimer::timeout, this, &TSerialCommForm::RateTimerTimer);
+    connect(startTimer_, &QTimer::timeout, this, &CommunicationWindow::startSession);
+    connect(closeButton_, &QPushButton::clicked, this, &CommunicationWindow::closeClicked);
+    connect(stopButton_, &QPushButton::clicked, this, &CommunicationWindow::stopClicked);
+    connect(rateTimer_, &QTimer::timeout, this, &CommunicationWindow::refreshRate);
     runner_->setJob(job_);
-    connect(runner_.get(), &SessionRunner::lineAdded, this, &TSerialCommForm::appendLine);
+    connect(runner_.get(), &SessionRunner::lineAdded, this, &CommunicationWindow::appendLine);
     connect(runner_.get(), &SessionRunner::logCleared, Memo1, &QPlainTextEdit::clear);
     connect(runner_.get(), &SessionRunner::progressChanged, this, [this](int position, int maximum) {
         Gauge1->setMaximum(maximum);
         Gauge1->setValue(position);
     });
-    connect(runner_.get(), &SessionRunner::finished, this, &TSerialCommForm::sessionFinished);
+    connect(runner_.get(), &SessionRunner::finished, this, &CommunicationWindow::sessionFinished);
 }
 
-TSerialCommForm::~TSerialCommForm() { runner_->cancelAndWait(); }
+CommunicationWindow::~CommunicationWindow() { runner_->cancelAndWait(); }
 
-void TSerialCommForm::setReverseReset(bool on) { runner_->setReverseReset(on); }
+void CommunicationWindow::setReverseReset(bool on) { runner_->setReverseReset(on); }
 
-void TSerialCommForm::setJob(TransferJob *job)
+void CommunicationWindow::setJob(TransferJob *job)
 {
     job_ = job != nullptr ? job : &ownJob_;
     runner_->setJob(job_);
 }
 
-void TSerialCommForm::setAction(LinkAction action, quint8 flag)
+void CommunicationWindow::setAction(LinkAction action, quint8 flag)
 {
     action_ = action;
     flag_ = flag;
 }
 
-bool TSerialCommForm::DoAction(LinkAction action, quint8 flag)
+bool CommunicationWindow::DoAction(LinkAction action, quint8 flag)
 {
     setAction(action, flag);
     return exec() >= 1;
 }
 
-bool TSerialCommForm::sessionRunning() const { return runner_->isRunning(); }
+bool CommunicationWindow::sessionRunning() const { return runner_->isRunning(); }
 
-void TSerialCommForm::showEvent(QShowEvent *event)
+void CommunicationWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     Memo1->clear();
@@ -115,7 +115,7 @@ void TSerialCommForm::showEvent(QShowEvent *event)
     startTimer_->start();
 }
 
-void TSerialCommForm::StartTimerTimer()
+void CommunicationWindow::startSession()
 {
     startTimer_->stop();
     job_->restart();
@@ -127,9 +127,9 @@ void TSerialCommForm::StartTimerTimer()
     runner_->start(portName_, action_);
 }
 
-void TSerialCommForm::appendLine(const QString &line) { Memo1->appendPlainText(line); }
+void CommunicationWindow::appendLine(const QString &line) { Memo1->appendPlainText(line); }
 
-void TSerialCommForm::sessionFinished(int result, bool completed)
+void CommunicationWindow::sessionFinished(int result, bool completed)
 {
     result_ = result;
     finished_ = true;
@@ -143,7 +143,7 @@ void TSerialCommForm::sessionFinished(int result, bool completed)
     playSessionSound(result >= 1 ? SessionSound::Ding : SessionSound::Error);
 }
 
-void TSerialCommForm::StopButtonClick()
+void CommunicationWindow::stopClicked()
 {
     // A firmware upload stopped half-way leaves the module with its loader only.
     const bool upload = action_ == LinkAction::UploadFirmware || action_ == LinkAction::UploadFirmwareAsk;
@@ -154,24 +154,24 @@ void TSerialCommForm::StopButtonClick()
     stopButton_->setEnabled(false);
 }
 
-void TSerialCommForm::RateTimerTimer()
+void CommunicationWindow::refreshRate()
 {
     rateLabel_->setText(rate_.text(job_->bytesDone.load(), job_->bytesTotal.load(), elapsed_.elapsed()));
 }
 
-void TSerialCommForm::CloseButtonClick()
+void CommunicationWindow::closeClicked()
 {
     if (finished_)
         done(result_);
 }
 
-void TSerialCommForm::reject()
+void CommunicationWindow::reject()
 {
     // Escape, like Enter, presses "&Zamknij", and only once the session has ended.
-    CloseButtonClick();
+    closeClicked();
 }
 
-void TSerialCommForm::closeEvent(QCloseEvent *event)
+void CommunicationWindow::closeEvent(QCloseEvent *event)
 {
     if (!finished_ && (startTimer_->isActive() || runner_->isRunning())) {
         event->ignore();
@@ -180,7 +180,7 @@ void TSerialCommForm::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
-bool TSerialCommForm::eventFilter(QObject *watched, QEvent *event)
+bool CommunicationWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Memo1 && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
@@ -190,18 +190,18 @@ bool TSerialCommForm::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TSerialCommForm::setBarColour(const QColor &colour)
+void CommunicationWindow::setBarColour(const QColor &colour)
 {
     QPalette palette = Gauge1->palette();
     palette.setColor(QPalette::Highlight, colour);
     Gauge1->setPalette(palette);
 }
 
-std::optional<QString> TSerialCommForm::askPassword(QString * /*failure*/)
+std::optional<QString> CommunicationWindow::askPassword(QString * /*failure*/)
 {
     QString typed;
     QMetaObject::invokeMethod(
-        this, [this, &typed] { typed = passwordForm_->askPassword(); }, Qt::BlockingQueuedConnection);
+        this, [this, &typed] { typed = passwordDialog_->askPassword(); }, Qt::BlockingQueuedConnection);
     return typed;
 }
 

@@ -1,6 +1,6 @@
-#include "link/PasswordForm.h"
+#include "link/PasswordDialog.h"
 #include "sim/InProcessModule.h"
-#include "link/SerialCommForm.h"
+#include "link/CommunicationWindow.h"
 #include "link/SessionRunner.h"
 #include "sim/VirtualModule.h"
 
@@ -42,7 +42,7 @@ protected:
     }
     bool waitForEnd() { return QTest::qWaitFor([this] { return closeButton()->isEnabled(); }, kSessionLimitMs); }
 
-    TSerialCommForm form;
+    CommunicationWindow form;
 };
 
 TEST_F(SerialCommFormTest, RunsActionZeroStaysResponsiveAndClosesWithTheResult)
@@ -120,12 +120,12 @@ TEST_F(SerialCommFormTest, PasswordIsAskedOnTheWindowThreadAndUsedForTheLogIn)
     int maxLength = 0;
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, &form, [&] {
-        auto *passwordForm = form.findChild<TpasswordForm *>();
-        if (passwordForm == nullptr || !passwordForm->isVisible())
+        auto *passwordDialog = form.findChild<PasswordDialog *>();
+        if (passwordDialog == nullptr || !passwordDialog->isVisible())
             return;
         answerer.stop();
-        title = passwordForm->windowTitle();
-        auto *edit = passwordForm->findChild<QLineEdit *>(QStringLiteral("confirmPasswordEdit"));
+        title = passwordDialog->windowTitle();
+        auto *edit = passwordDialog->findChild<QLineEdit *>(QStringLiteral("confirmPasswordEdit"));
         maxLength = edit->maxLength();
         QTest::keyClicks(edit, QStringLiteral("773499"));
         QTest::keyClick(edit, Qt::Key_Return);
@@ -146,7 +146,7 @@ namespace {
 
 TEST(SerialCommFormKeys, BackQuoteInTheLogFlipsTheDebugEcho)
 {
-    TSerialCommForm form;
+    CommunicationWindow form;
     auto *log = form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
     QTest::keyClick(log, '`');
     QTest::keyClick(log, '`');

@@ -1,8 +1,8 @@
-#include "link/FirmwareForm.h"
+#include "link/FirmwareWindow.h"
 
 #include "link/FirmwareImage.h"
 #include "link/PlatformCode.h"
-#include "link/SerialCommForm.h"
+#include "link/CommunicationWindow.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -23,7 +23,7 @@ QString versionText(const DeviceVersion &version)
 
 }  // namespace
 
-TfirmwareForm::TfirmwareForm(TSerialCommForm &comm, QWidget *parent) : QDialog(parent), comm_(comm)
+FirmwareWindow::FirmwareWindow(CommunicationWindow &comm, QWidget *parent) : QDialog(parent), comm_(comm)
 {
     setObjectName(QStringLiteral("firmwareForm"));
     setWindowTitle(QStringLiteral("Firmware updater"));
@@ -52,13 +52,13 @@ TfirmwareForm::TfirmwareForm(TSerialCommForm &comm, QWidget *parent) : QDialog(p
     chooseFile_ = [this] {
         return QFileDialog::getOpenFileName(this, QStringLiteral("Pliki binarne"), QString(), QStringLiteral("*.bin"));
     };
-    connect(open, &QPushButton::clicked, this, &TfirmwareForm::OpenButtonClick);
-    connect(ask, &QPushButton::clicked, this, &TfirmwareForm::AskButtonClick);
-    connect(uploadButton_, &QPushButton::clicked, this, &TfirmwareForm::UploadButtonClick);
+    connect(open, &QPushButton::clicked, this, &FirmwareWindow::openClicked);
+    connect(ask, &QPushButton::clicked, this, &FirmwareWindow::askFirmwareClicked);
+    connect(uploadButton_, &QPushButton::clicked, this, &FirmwareWindow::uploadClicked);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TfirmwareForm::showEvent(QShowEvent *event)
+void FirmwareWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     Memo1->clear();
@@ -68,13 +68,13 @@ void TfirmwareForm::showEvent(QShowEvent *event)
         logChosenFile();
 }
 
-void TfirmwareForm::logChosenFile()
+void FirmwareWindow::logChosenFile()
 {
     Memo1->appendPlainText(QStringLiteral("Wybrany plik z oprogramowanie urządzenia:"));
     Memo1->appendPlainText(source_.fileName);
 }
 
-void TfirmwareForm::OpenButtonClick()
+void FirmwareWindow::openClicked()
 {
     Memo1->clear();
     const QString path = chooseFile_();
@@ -82,7 +82,7 @@ void TfirmwareForm::OpenButtonClick()
         openFile(path);
 }
 
-void TfirmwareForm::openFile(const QString &path)
+void FirmwareWindow::openFile(const QString &path)
 {
     source_.fileName = path;
     logChosenFile();
@@ -102,7 +102,7 @@ void TfirmwareForm::openFile(const QString &path)
     }
 }
 
-void TfirmwareForm::runSession(LinkAction action)
+void FirmwareWindow::runSession(LinkAction action)
 {
     TransferJob &job = comm_.job();
     job.firmware = source_;
@@ -112,8 +112,8 @@ void TfirmwareForm::runSession(LinkAction action)
     close();
 }
 
-void TfirmwareForm::AskButtonClick() { runSession(LinkAction::AskFirmware); }
+void FirmwareWindow::askFirmwareClicked() { runSession(LinkAction::AskFirmware); }
 
-void TfirmwareForm::UploadButtonClick() { runSession(LinkAction::UploadFirmware); }
+void FirmwareWindow::uploadClicked() { runSession(LinkAction::UploadFirmware); }
 
 }  // namespace kavdex

@@ -1,4 +1,4 @@
-#include "tools/SmsDescriptionForm.h"
+#include "tools/SmsDescriptionsWindow.h"
 
 #include "config/ControlCommands.h"
 
@@ -9,7 +9,7 @@
 
 namespace kavdex {
 
-TFormSMSDescription::TFormSMSDescription(QWidget *parent) : QDialog(parent)
+SmsDescriptionsWindow::SmsDescriptionsWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TFormSMSDescription"));
     setWindowTitle(QStringLiteral("Opisy SMSów"));

@@ -7,10 +7,10 @@ class QLineEdit;
 namespace kavdex {
 
 // "Wpisz hasło": asks for the device password; no cancel, the text is taken as it is.
-class TpasswordForm final : public QDialog {
+class PasswordDialog final : public QDialog {
     Q_OBJECT
 public:
-    explicit TpasswordForm(QWidget *parent = nullptr);
+    explicit PasswordDialog(QWidget *parent = nullptr);
 
     // Shows the window modally and returns the text typed.
     QString askPassword();

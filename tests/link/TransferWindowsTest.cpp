@@ -1,6 +1,6 @@
-#include "link/CounterForm.h"
-#include "link/FirmwareForm.h"
-#include "link/SerialCommForm.h"
+#include "link/CountersWindow.h"
+#include "link/FirmwareWindow.h"
+#include "link/CommunicationWindow.h"
 #include "link/TransferRate.h"
 
 #include <QPlainTextEdit>
@@ -22,8 +22,8 @@ protected:
         return form.findChild<QPushButton *>(QStringLiteral("UploadButton"))->isEnabled();
     }
 
-    TSerialCommForm comm;
-    TfirmwareForm form{comm};
+    CommunicationWindow comm;
+    FirmwareWindow form{comm};
 };
 
 TEST_F(FirmwareFormTest, AFileForAKnownPlatformCanBeUploaded)
@@ -60,8 +60,8 @@ TEST_F(FirmwareFormTest, AFileForNoKnownPlatformIsMarkedAndCannotSlipThrough)
 
 TEST(CounterForm, ShowsAndHandsBackTheFiveEdits)
 {
-    TSerialCommForm comm;
-    TFormCounter form(comm);
+    CommunicationWindow comm;
+    CountersWindow form(comm);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Liczniki wejsc"));
     const std::array<QString, kCounterCount> values{QStringLiteral("0"), QStringLiteral("4294967295"),
                                                     QStringLiteral("3"), QStringLiteral("x"), QStringLiteral("5")};

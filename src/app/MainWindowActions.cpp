@@ -1,15 +1,15 @@
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 
 #include "app/MainMessages.h"
 #include "base/MessageBoxes.h"
-#include "link/CounterForm.h"
-#include "link/FirmwareForm.h"
+#include "link/CountersWindow.h"
+#include "link/FirmwareWindow.h"
 #include "link/MakerWebAddress.h"
-#include "link/SerialCommForm.h"
+#include "link/CommunicationWindow.h"
 #include "monitor/HistoryExport.h"
-#include "monitor/HistoryForm.h"
-#include "tools/HelpForm.h"
-#include "tools/SmsDescriptionForm.h"
+#include "monitor/HistoryWindow.h"
+#include "tools/HelpWindow.h"
+#include "tools/SmsDescriptionsWindow.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -63,20 +63,20 @@ MainPrompts standardPrompts()
     return prompts;
 }
 
-void TForm1::showNotices(const FileNotices &notices)
+void MainWindow::showNotices(const FileNotices &notices)
 {
     for (const FileNotice &notice : notices)
         prompts_.notify(this, notice);
 }
 
-QString TForm1::fileDialogDirectory() const { return lastDirectory_; }
+QString MainWindow::fileDialogDirectory() const { return lastDirectory_; }
 
-void TForm1::setCommForm(TSerialCommForm *comm)
+void MainWindow::setCommunicationWindow(CommunicationWindow *comm)
 {
-    commForm_ = comm;
+    commWindow_ = comm;
 }
 
-void TForm1::prepareComm(int length)
+void MainWindow::prepareComm(int length)
 {
     ConfigImage &image = document_.image();
     QByteArray &phoneBase = document_.phoneBase();
@@ -86,22 +86,22 @@ void TForm1::prepareComm(int length)
     job_.verify = model_.checked(model_.byName(QStringLiteral("cbVerify")));
     job_.qebMode = qebMode_;
     job_.stopRequested = false;
-    commForm_->setJob(&job_);
-    commForm_->setPortName(comPortName_);
-    commForm_->setReverseReset(reverseReset_);
+    commWindow_->setJob(&job_);
+    commWindow_->setPortName(comPortName_);
+    commWindow_->setReverseReset(reverseReset_);
 }
 
-bool TForm1::runLink(LinkAction action, int length)
+bool MainWindow::runLink(LinkAction action, int length)
 {
     if (linkRunner_)
         return linkRunner_(action, length);
-    if (!commForm_)
+    if (!commWindow_)
         return false;
     prepareComm(length);
-    return commForm_->DoAction(action, 0);
+    return commWindow_->DoAction(action, 0);
 }
 
-void TForm1::newConfigClick()
+void MainWindow::newConfigClicked()
 {
     if (document_.checkModified() && !prompts_.ask(this, utf8(kAskModifiedNew)))
         return;
@@ -109,7 +109,7 @@ void TForm1::newConfigClick()
     refreshCaption();
 }
 
-void TForm1::openFileButtonClick()
+void MainWindow::openFileClicked()
 {
     if (document_.checkModified() && !prompts_.ask(this, utf8(kAskModifiedOpen)))
         return;
@@ -120,15 +120,15 @@ void TForm1::openFileButtonClick()
     const FileActionResult result = document_.open(path);
     appendServiceLines(result.log);
     refreshCaption();
-    if (!result.history.isEmpty() && historyForm_) {
-        historyForm_->setQebMode(qebMode_);
-        historyForm_->showFileHistory(result.history, commForm_ ? commForm_->eventWriteIndex() : 0,
+    if (!result.history.isEmpty() && historyWindow_) {
+        historyWindow_->setQebMode(qebMode_);
+        historyWindow_->showFileHistory(result.history, commWindow_ ? commWindow_->eventWriteIndex() : 0,
                                       document_.configName());
     }
     showNotices(result.notices);
 }
 
-void TForm1::saveFileButtonClick()
+void MainWindow::saveFileClicked()
 {
     const QString path = prompts_.fileName(this, true, fileDialogDirectory());
     if (path.isEmpty())
@@ -146,7 +146,7 @@ void TForm1::saveFileButtonClick()
         prompts_.notify(this, FileNotice{FileNotice::Kind::Information, utf8(kSaved)});
 }
 
-void TForm1::ReadButtonClick()
+void MainWindow::readClicked()
 {
     document_.buildImage();
     document_.takeTempCopy();
@@ -156,98 +156,98 @@ void TForm1::ReadButtonClick()
     document_.takeSnapshot();
 }
 
-void TForm1::writeButtonClick()
+void MainWindow::writeClicked()
 {
     document_.buildImage();
     runLink(LinkAction::WriteConfiguration, kConfigTransferLength);
 }
 
-void TForm1::clearPassButtonClick()
+void MainWindow::clearPasswordClicked()
 {
     if (!prompts_.ask(this, utf8(kAskClearPassword)))
         return;
     runLink(LinkAction::ClearPassword, kConfigTransferLength);
 }
 
-void TForm1::setHistoryForm(ThistoryForm *history)
+void MainWindow::setHistoryWindow(HistoryWindow *history)
 {
-    historyForm_ = history;
-    historyForm_->setReadEventBuffer([this](qsizetype byteCount) -> std::optional<EventBufferRead> {
+    historyWindow_ = history;
+    historyWindow_->setReadEventBuffer([this](qsizetype byteCount) -> std::optional<EventBufferRead> {
         const int length = static_cast<int>(std::min<qsizetype>(byteCount, document_.image().size()));
         if (!runLink(LinkAction::ReadEventBuffer, length))
             return std::nullopt;
         // The labels show the firmware and serial number of the module just read.
         return deviceEventBufferRead(QByteArrayView(document_.image().data(), length),
-                                     commForm_ ? commForm_->eventWriteIndex() : 0,
-                                     commForm_ ? commForm_->lastDevice() : DeviceInfo{});
+                                     commWindow_ ? commWindow_->eventWriteIndex() : 0,
+                                     commWindow_ ? commWindow_->lastDevice() : DeviceInfo{});
     });
 }
 
-void TForm1::historyButtonClick()
+void MainWindow::historyClicked()
 {
-    if (!historyForm_)
+    if (!historyWindow_)
         return;
-    historyForm_->setQebMode(qebMode_);
-    historyForm_->exec();
+    historyWindow_->setQebMode(qebMode_);
+    historyWindow_->exec();
 }
 
-void TForm1::Button5Click()
+void MainWindow::readCountersClicked()
 {
-    if (!counterForm_ || !commForm_)
-        return;
-    prepareComm(kConfigTransferLength);
-    counterForm_->ReadAndShow();
-}
-
-void TForm1::ToolButton2Click()
-{
-    if (!firmwareForm_ || !commForm_)
+    if (!countersWindow_ || !commWindow_)
         return;
     prepareComm(kConfigTransferLength);
-    firmwareForm_->exec();
+    countersWindow_->readAndShow();
 }
 
-void TForm1::Image28Click()
+void MainWindow::firmwareClicked()
 {
-    if (!helpForm_)
+    if (!firmwareWindow_ || !commWindow_)
         return;
-    helpForm_->prepare(kOutputNamesHelpTopic);
-    helpForm_->exec();
+    prepareComm(kConfigTransferLength);
+    firmwareWindow_->exec();
 }
 
-void TForm1::Button3Click()
+void MainWindow::outputNamesHelpClicked()
 {
-    if (smsDescriptionForm_)
-        smsDescriptionForm_->exec();
+    if (!helpWindow_)
+        return;
+    helpWindow_->prepare(kOutputNamesHelpTopic);
+    helpWindow_->exec();
 }
 
-void TForm1::Image1DblClick()
+void MainWindow::smsDescriptionsClicked()
+{
+    if (smsDescriptionsWindow_)
+        smsDescriptionsWindow_->exec();
+}
+
+void MainWindow::logoDoubleClicked()
 {
     QDesktopServices::openUrl(QUrl(QStringLiteral("https://") + QLatin1String(kMakerWebAddress)));
 }
 
-bool TForm1::editorButtonClicked(const QString &name)
+bool MainWindow::editorButtonClicked(const QString &name)
 {
     const struct {
         const char *name;
-        void (TForm1::*handler)();
+        void (MainWindow::*handler)();
     } handlers[] = {
-        {"Button5", &TForm1::Button5Click},
-        {"Image28", &TForm1::Image28Click},
-        {"Button3", &TForm1::Button3Click},
-        {"Image1", &TForm1::Image1DblClick},
-        {"BTNreset", &TForm1::BTNresetClick},
-        {"cmpTabTemp", &TForm1::cmpTabTempClick},
-        {"eepAsHexButton", &TForm1::eepAsHexButtonClick},
-        {"Button2", &TForm1::Button2Click},
-        {"ButtonReadIntEep", &TForm1::ButtonReadIntEepClick},
-        {"ButtonReadExtEep", &TForm1::ButtonReadExtEepClick},
-        {"Button4", &TForm1::Button4Click},
-        {"form2tab", &TForm1::form2tabClick},
-        {"tab2form", &TForm1::tab2formClick},
-        {"storeEepTable", &TForm1::storeEepTableClick},
-        {"tab2temp", &TForm1::tab2tempClick},
-        {"echo", &TForm1::echoClick},
+        {"Button5", &MainWindow::readCountersClicked},
+        {"Image28", &MainWindow::outputNamesHelpClicked},
+        {"Button3", &MainWindow::smsDescriptionsClicked},
+        {"Image1", &MainWindow::logoDoubleClicked},
+        {"BTNreset", &MainWindow::resetModuleClicked},
+        {"cmpTabTemp", &MainWindow::compareWithTempCopyClicked},
+        {"eepAsHexButton", &MainWindow::imageAsHexClicked},
+        {"Button2", &MainWindow::objectLookupClicked},
+        {"ButtonReadIntEep", &MainWindow::readInternalMemoryClicked},
+        {"ButtonReadExtEep", &MainWindow::readExternalMemoryClicked},
+        {"Button4", &MainWindow::holdFilterClicked},
+        {"form2tab", &MainWindow::buildImageClicked},
+        {"tab2form", &MainWindow::showImageClicked},
+        {"storeEepTable", &MainWindow::takeSnapshotClicked},
+        {"tab2temp", &MainWindow::takeTempCopyClicked},
+        {"echo", &MainWindow::echoClicked},
     };
     for (const auto &entry : handlers) {
         if (name == QLatin1String(entry.name)) {

@@ -29,16 +29,16 @@ class QPushButton;
 namespace kavdex {
 
 class EditorBinding;
-class TFormCounter;
-class TFormDevuvuduz;
-class TFormHelp;
-class TFormSMSDescription;
-class TFormSelect;
-class ThistoryForm;
-class TSerialCommForm;
-class TfirmwareForm;
+class CountersWindow;
+class ObjectLookupWindow;
+class HelpWindow;
+class SmsDescriptionsWindow;
+class FamilyDialog;
+class HistoryWindow;
+class CommunicationWindow;
+class FirmwareWindow;
 class TickClock;
-class TsettingsWindow;
+class SettingsWindow;
 
 struct StartOptions {
     QString portOverride;  // a port name given on the command line, used instead of the settings file's
@@ -61,21 +61,21 @@ struct MainPrompts {
 using LinkRunner = std::function<bool(LinkAction action, int length)>;
 
 // The main window: toolbar, editor pages, status bar, hidden service and diagnostics pages.
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(const StartOptions &options = {}, QWidget *parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(const StartOptions &options = {}, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
-    void setSelectForm(TFormSelect *select) { selectForm_ = select; }
-    void setSettingsWindow(TsettingsWindow *settings);
-    void setCommForm(TSerialCommForm *comm);
-    void setHelpForm(TFormHelp *help) { helpForm_ = help; }
-    void setSmsDescriptionForm(TFormSMSDescription *form) { smsDescriptionForm_ = form; }
-    void setDevuvuduzForm(TFormDevuvuduz *form) { devuvuduzForm_ = form; }
-    void setHistoryForm(ThistoryForm *history);
-    void setCounterForm(TFormCounter *counters) { counterForm_ = counters; }
-    void setFirmwareForm(TfirmwareForm *firmware) { firmwareForm_ = firmware; }
+    void setFamilyDialog(FamilyDialog *select) { familyDialog_ = select; }
+    void setSettingsWindow(SettingsWindow *settings);
+    void setCommunicationWindow(CommunicationWindow *comm);
+    void setHelpWindow(HelpWindow *help) { helpWindow_ = help; }
+    void setSmsDescriptionsWindow(SmsDescriptionsWindow *form) { smsDescriptionsWindow_ = form; }
+    void setObjectLookupWindow(ObjectLookupWindow *form) { objectLookupWindow_ = form; }
+    void setHistoryWindow(HistoryWindow *history);
+    void setCountersWindow(CountersWindow *counters) { countersWindow_ = counters; }
+    void setFirmwareWindow(FirmwareWindow *firmware) { firmwareWindow_ = firmware; }
     void setPrompts(MainPrompts prompts) { prompts_ = std::move(prompts); }
     // Replaces the communication window's session (tests).
     void setLinkRunner(LinkRunner runner) { linkRunner_ = std::move(runner); }
@@ -104,43 +104,43 @@ public:
     // Applies the family chosen in the selection window to pages, captions and status bar.
     void applyFamily(int family);
     // Refreshes status panels 0..2 (the 1 s timer calls it).
-    void Timer1Timer();
+    void refreshStatusPanels();
     void refreshCaption();
 
     // The caption table applied to the controls (the hidden `SetLangButton`).
-    void SetLangButtonClick();
-    void langButtonClick();
-    void settingsButtonClick();
+    void applyCaptions();
+    void switchLanguageClicked();
+    void settingsClicked();
 
     // Toolbar.
-    void newConfigClick();
-    void openFileButtonClick();
-    void saveFileButtonClick();
-    void ReadButtonClick();
-    void writeButtonClick();
-    void clearPassButtonClick();
-    void historyButtonClick();
-    void ToolButton2Click();
-    void Button5Click();
-    void Image28Click();
-    void Button3Click();
-    void Image1DblClick();
+    void newConfigClicked();
+    void openFileClicked();
+    void saveFileClicked();
+    void readClicked();
+    void writeClicked();
+    void clearPasswordClicked();
+    void historyClicked();
+    void firmwareClicked();
+    void readCountersClicked();
+    void outputNamesHelpClicked();
+    void smsDescriptionsClicked();
+    void logoDoubleClicked();
 
     // Hidden service page.
-    void BTNresetClick();
-    void form2tabClick() { document_.buildImage(); }
-    void tab2formClick() { document_.showImage(); }
-    void storeEepTableClick() { document_.takeSnapshot(); }
-    void tab2tempClick() { document_.takeTempCopy(); }
-    void echoClick();
-    void cmpTabTempClick();
-    void eepAsHexButtonClick();
-    void Button2Click();
-    void EditSerialReturn();
+    void resetModuleClicked();
+    void buildImageClicked() { document_.buildImage(); }
+    void showImageClicked() { document_.showImage(); }
+    void takeSnapshotClicked() { document_.takeSnapshot(); }
+    void takeTempCopyClicked() { document_.takeTempCopy(); }
+    void echoClicked();
+    void compareWithTempCopyClicked();
+    void imageAsHexClicked();
+    void objectLookupClicked();
+    void serialNumberEntered();
     // Diagnostics page.
-    void ButtonReadIntEepClick();
-    void ButtonReadExtEepClick();
-    void Button4Click();
+    void readInternalMemoryClicked();
+    void readExternalMemoryClicked();
+    void holdFilterClicked();
 
     // The directory the dump file goes to (the current directory unless set).
     void setDumpDirectory(const QString &directory) { dumpDirectory_ = directory; }
@@ -178,15 +178,15 @@ private:
     MainPrompts prompts_;
     LinkRunner linkRunner_;
     TickClock *clock_ = nullptr;
-    TFormSelect *selectForm_ = nullptr;
-    TsettingsWindow *settingsWindow_ = nullptr;
-    TSerialCommForm *commForm_ = nullptr;
-    TFormHelp *helpForm_ = nullptr;
-    TFormSMSDescription *smsDescriptionForm_ = nullptr;
-    TFormDevuvuduz *devuvuduzForm_ = nullptr;
-    ThistoryForm *historyForm_ = nullptr;
-    TFormCounter *counterForm_ = nullptr;
-    TfirmwareForm *firmwareForm_ = nullptr;
+    FamilyDialog *familyDialog_ = nullptr;
+    SettingsWindow *settingsWindow_ = nullptr;
+    CommunicationWindow *commWindow_ = nullptr;
+    HelpWindow *helpWindow_ = nullptr;
+    SmsDescriptionsWindow *smsDescriptionsWindow_ = nullptr;
+    ObjectLookupWindow *objectLookupWindow_ = nullptr;
+    HistoryWindow *historyWindow_ = nullptr;
+    CountersWindow *countersWindow_ = nullptr;
+    FirmwareWindow *firmwareWindow_ = nullptr;
     QString programDir_;
     QString banner_;
     QString comPortName_;

@@ -8,13 +8,13 @@ class QRadioButton;
 namespace kavdex {
 
 // The device-family selection shown at the main window's first show.
-class TFormSelect : public QDialog {
+class FamilyDialog : public QDialog {
     Q_OBJECT
 public:
     // Result of exec() when the user chose "Zamknij program".
     static constexpr int kCloseProgram = 2;
 
-    explicit TFormSelect(const QString &mainCaption, QWidget *parent = nullptr);
+    explicit FamilyDialog(const QString &mainCaption, QWidget *parent = nullptr);
 
     // The family 1..4 of the checked radio button.
     [[nodiscard]] int checkedFamily() const;

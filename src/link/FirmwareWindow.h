@@ -11,14 +11,14 @@ class QPushButton;
 
 namespace kavdex {
 
-class TSerialCommForm;
+class CommunicationWindow;
 enum class LinkAction : int;
 
 // "Firmware updater": choose a firmware file, ask the module for its versions, upload the file.
-class TfirmwareForm final : public QDialog {
+class FirmwareWindow final : public QDialog {
     Q_OBJECT
 public:
-    explicit TfirmwareForm(TSerialCommForm &comm, QWidget *parent = nullptr);
+    explicit FirmwareWindow(CommunicationWindow &comm, QWidget *parent = nullptr);
 
     // The open dialog; replaceable so that the window can be driven without one.
     void setFileChooser(std::function<QString()> chooser) { chooseFile_ = std::move(chooser); }
@@ -30,13 +30,13 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void OpenButtonClick();
-    void AskButtonClick();
-    void UploadButtonClick();
+    void openClicked();
+    void askFirmwareClicked();
+    void uploadClicked();
     void logChosenFile();
     void runSession(LinkAction action);
 
-    TSerialCommForm &comm_;
+    CommunicationWindow &comm_;
     QPlainTextEdit *Memo1 = nullptr;
     QPushButton *uploadButton_ = nullptr;
     std::function<QString()> chooseFile_;

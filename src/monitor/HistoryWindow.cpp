@@ -1,4 +1,4 @@
-#include "monitor/HistoryForm.h"
+#include "monitor/HistoryWindow.h"
 
 #include "monitor/HistoryCellDelegate.h"
 #include "monitor/HistoryFile.h"
@@ -44,7 +44,7 @@ int historyColumnWidth(int widthPx, const QFontMetrics &metrics)
     return digit <= kReferenceDigitWidth ? widthPx : widthPx * digit / kReferenceDigitWidth;
 }
 
-ThistoryForm::ThistoryForm(QWidget *parent) : QDialog(parent)
+HistoryWindow::HistoryWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("historyForm"));
     setWindowTitle(QStringLiteral("Zawartosc bufora zdarzen"));
@@ -88,42 +88,42 @@ ThistoryForm::ThistoryForm(QWidget *parent) : QDialog(parent)
     layout->addLayout(labels);
     layout->addWidget(grid_, 1);
 
-    connect(readButton_, &QPushButton::clicked, this, &ThistoryForm::ReadButtonClick);
-    connect(saveButton_, &QPushButton::clicked, this, &ThistoryForm::SaveButtonClick);
-    connect(printButton_, &QPushButton::clicked, this, &ThistoryForm::PrintButtonClick);
+    connect(readButton_, &QPushButton::clicked, this, &HistoryWindow::readClicked);
+    connect(saveButton_, &QPushButton::clicked, this, &HistoryWindow::saveClicked);
+    connect(printButton_, &QPushButton::clicked, this, &HistoryWindow::printClicked);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(&model_, &HistoryModel::labelsChanged, this, &ThistoryForm::refreshLabels);
+    connect(&model_, &HistoryModel::labelsChanged, this, &HistoryWindow::refreshLabels);
 
     applyLayout();
     refreshButtons();
 }
 
-void ThistoryForm::setQebMode(bool on)
+void HistoryWindow::setQebMode(bool on)
 {
     qebMode_ = on;
     applyLayout();
 }
 
-void ThistoryForm::setReadEventBuffer(ReadEventBuffer read)
+void HistoryWindow::setReadEventBuffer(ReadEventBuffer read)
 {
     readEventBuffer_ = std::move(read);
     refreshButtons();
 }
 
-void ThistoryForm::showFileHistory(QByteArrayView history, int writeIndex, const QString &configName)
+void HistoryWindow::showFileHistory(QByteArrayView history, int writeIndex, const QString &configName)
 {
     applyLayout();
     model_.showFileHistory(history, writeIndex, configName);
     refreshButtons();
 }
 
-void ThistoryForm::showEvent(QShowEvent *event)
+void HistoryWindow::showEvent(QShowEvent *event)
 {
     applyLayout();
     QDialog::showEvent(event);
 }
 
-void ThistoryForm::applyLayout()
+void HistoryWindow::applyLayout()
 {
     const HistoryLayout layout = qebMode_ ? HistoryLayout::Qeb : HistoryLayout::Standard;
     if (model_.layout() != layout)
@@ -137,21 +137,21 @@ void ThistoryForm::applyLayout()
     }
 }
 
-void ThistoryForm::refreshLabels()
+void HistoryWindow::refreshLabels()
 {
     firmwareLabel_->setText(model_.firmwareLabel());
     serialNumberLabel_->setText(model_.serialNumberLabel());
     labelPtr_->setText(model_.ptrLabel());
 }
 
-void ThistoryForm::refreshButtons()
+void HistoryWindow::refreshButtons()
 {
     readButton_->setEnabled(static_cast<bool>(readEventBuffer_));
     saveButton_->setEnabled(model_.hasHistory());
     printButton_->setEnabled(model_.hasHistory());
 }
 
-void ThistoryForm::ReadButtonClick()
+void HistoryWindow::readClicked()
 {
     if (!readEventBuffer_)
         return;
@@ -164,7 +164,7 @@ void ThistoryForm::ReadButtonClick()
     refreshButtons();
 }
 
-bool ThistoryForm::saveTo(const QString &path, QString *message) const
+bool HistoryWindow::saveTo(const QString &path, QString *message) const
 {
     const QByteArray bytes =
         historyFileBytes(historyFileLines(model_, QDateTime::currentDateTime()));
@@ -173,7 +173,7 @@ bool ThistoryForm::saveTo(const QString &path, QString *message) const
     return saved;
 }
 
-void ThistoryForm::SaveButtonClick()
+void HistoryWindow::saveClicked()
 {
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -188,7 +188,7 @@ void ThistoryForm::SaveButtonClick()
         QMessageBox::critical(this, QString(), message);
 }
 
-void ThistoryForm::PrintButtonClick()
+void HistoryWindow::printClicked()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());

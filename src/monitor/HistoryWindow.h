@@ -26,11 +26,11 @@ inline constexpr int kReferenceDigitWidth = 6;
 using ReadEventBuffer = std::function<std::optional<EventBufferRead>(qsizetype byteCount)>;
 
 // The event history window: reads, shows, saves and prints the module's event memory.
-class ThistoryForm final : public QDialog {
+class HistoryWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit ThistoryForm(QWidget *parent = nullptr);
+    explicit HistoryWindow(QWidget *parent = nullptr);
 
     // The program-wide QEB flag; the grid takes its layout from it.
     void setQebMode(bool on);
@@ -43,11 +43,11 @@ public:
     [[nodiscard]] HistoryModel &model() { return model_; }
 
     // "O&dczytaj bufor".
-    void ReadButtonClick();
+    void readClicked();
     // "&Zapisz do pliku": asks for a name, writes, reports.
-    void SaveButtonClick();
+    void saveClicked();
     // "&Drukuj": the lines of the saved file through the print dialog.
-    void PrintButtonClick();
+    void printClicked();
 
     // Writes the history file to path; returns the message for the user.
     [[nodiscard]] bool saveTo(const QString &path, QString *message) const;

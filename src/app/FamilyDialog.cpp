@@ -1,4 +1,4 @@
-#include "app/SelectForm.h"
+#include "app/FamilyDialog.h"
 
 #include "app/MainPages.h"
 #include "app/ShellTexts.h"
@@ -11,7 +11,7 @@
 
 namespace kavdex {
 
-TFormSelect::TFormSelect(const QString &mainCaption, QWidget *parent)
+FamilyDialog::FamilyDialog(const QString &mainCaption, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("TFormSelect"));
@@ -56,7 +56,7 @@ TFormSelect::TFormSelect(const QString &mainCaption, QWidget *parent)
     connect(close, &QPushButton::clicked, this, [this] { done(kCloseProgram); });
 }
 
-int TFormSelect::checkedFamily() const
+int FamilyDialog::checkedFamily() const
 {
     const auto families = editorFamilies();
     for (size_t i = 0; i < radios_.size(); ++i) {
@@ -66,7 +66,7 @@ int TFormSelect::checkedFamily() const
     return families.front().family;
 }
 
-void TFormSelect::checkFamily(int family)
+void FamilyDialog::checkFamily(int family)
 {
     const auto families = editorFamilies();
     for (size_t i = 0; i < radios_.size(); ++i)

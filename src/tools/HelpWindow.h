@@ -7,10 +7,10 @@ class QPlainTextEdit;
 namespace kavdex {
 
 // "Pomoc": the text of one help topic.
-class TFormHelp : public QDialog {
+class HelpWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormHelp(QWidget *parent = nullptr);
+    explicit HelpWindow(QWidget *parent = nullptr);
 
     // Empties the text, then shows the topic's lines.
     void prepare(int topic);

@@ -1,4 +1,4 @@
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 
 #include "app/EditorBinding.h"
 #include "app/MainMessages.h"
@@ -9,7 +9,7 @@
 #include "config/EditorRules.h"
 #include "link/SettingsWindow.h"
 #include "tools/ObjectLookup.h"
-#include "app/SelectForm.h"
+#include "app/FamilyDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -72,7 +72,7 @@ QPlainTextEdit *makeMemo(const char *name, QWidget *parent)
 
 }  // namespace
 
-TForm1::TForm1(const StartOptions &options, QWidget *parent)
+MainWindow::MainWindow(const StartOptions &options, QWidget *parent)
     : QMainWindow(parent), options_(options), prompts_(standardPrompts()), document_(model_, QString())
 {
     setObjectName(QStringLiteral("TForm1"));
@@ -86,7 +86,7 @@ TForm1::TForm1(const StartOptions &options, QWidget *parent)
     setLangButton_ = new QPushButton(QStringLiteral("SetLangButton"), this);
     setLangButton_->setObjectName(QStringLiteral("SetLangButton"));
     setLangButton_->hide();
-    connect(setLangButton_, &QPushButton::clicked, this, &TForm1::SetLangButtonClick);
+    connect(setLangButton_, &QPushButton::clicked, this, &MainWindow::applyCaptions);
 
     banner_ = banner();
     document_.setBanner(banner_);
@@ -96,7 +96,7 @@ TForm1::TForm1(const StartOptions &options, QWidget *parent)
     lastDirectory_ = programDir_;
 
     buildEditor();
-    SetLangButtonClick();
+    applyCaptions();
 
     log(QStringLiteral("Start aplikacji"));
     comPortName_ = options_.portOverride.isEmpty() ? settingsFile().portName() : options_.portOverride;
@@ -105,15 +105,15 @@ TForm1::TForm1(const StartOptions &options, QWidget *parent)
 
     document_.newConfiguration();
     refreshCaption();
-    Timer1Timer();
+    refreshStatusPanels();
     // Key preview: the diagnostics sequence is seen before the focused control.
     qApp->installEventFilter(this);
     resize(1100, 520);
 }
 
-TForm1::~TForm1() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
-void TForm1::buildToolbar()
+void MainWindow::buildToolbar()
 {
     auto *toolbar = addToolBar(QStringLiteral("ToolBar1"));
     toolbar->setObjectName(QStringLiteral("ToolBar1"));
@@ -126,20 +126,20 @@ void TForm1::buildToolbar()
     langButton_ = findChild<QToolButton *>(QStringLiteral("langButton"));
     const struct {
         const char *name;
-        void (TForm1::*handler)();
+        void (MainWindow::*handler)();
     } actions[] = {
-        {"newConfig", &TForm1::newConfigClick},        {"openFileButton", &TForm1::openFileButtonClick},
-        {"saveFileButton", &TForm1::saveFileButtonClick}, {"settingsButton", &TForm1::settingsButtonClick},
-        {"ReadButton", &TForm1::ReadButtonClick},      {"writeButton", &TForm1::writeButtonClick},
-        {"clearPassButton", &TForm1::clearPassButtonClick}, {"historyButton", &TForm1::historyButtonClick},
-        {"ToolButton2", &TForm1::ToolButton2Click},
-        {"langButton", &TForm1::langButtonClick},
+        {"newConfig", &MainWindow::newConfigClicked},        {"openFileButton", &MainWindow::openFileClicked},
+        {"saveFileButton", &MainWindow::saveFileClicked}, {"settingsButton", &MainWindow::settingsClicked},
+        {"ReadButton", &MainWindow::readClicked},      {"writeButton", &MainWindow::writeClicked},
+        {"clearPassButton", &MainWindow::clearPasswordClicked}, {"historyButton", &MainWindow::historyClicked},
+        {"ToolButton2", &MainWindow::firmwareClicked},
+        {"langButton", &MainWindow::switchLanguageClicked},
     };
     for (const auto &action : actions)
         connect(findChild<QToolButton *>(QLatin1String(action.name)), &QToolButton::clicked, this, action.handler);
 }
 
-QToolButton *TForm1::addToolButton(const char *name, const QString &caption)
+QToolButton *MainWindow::addToolButton(const char *name, const QString &caption)
 {
     auto *button = new QToolButton(this);
     button->setObjectName(QLatin1String(name));
@@ -147,7 +147,7 @@ QToolButton *TForm1::addToolButton(const char *name, const QString &caption)
     return button;
 }
 
-void TForm1::buildPages()
+void MainWindow::buildPages()
 {
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("PageControl1"));
@@ -177,11 +177,11 @@ void TForm1::buildPages()
 
     pages_->setTabVisible(pages_->indexOf(page(QLatin1String(kServicePageName))), false);
     pages_->setTabVisible(pages_->indexOf(page(QLatin1String(kDiagnosticsPageName))), false);
-    connect(pages_, &QTabWidget::currentChanged, this, &TForm1::showPage);
+    connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::showPage);
     setCentralWidget(pages_);
 }
 
-void TForm1::buildEditor()
+void MainWindow::buildEditor()
 {
     model_.setLog([this](const QString &line, LogStamp stamp) {
         if (stamp == LogStamp::Timed)
@@ -189,24 +189,24 @@ void TForm1::buildEditor()
         else
             memo1_->appendPlainText(line);
     });
-    connect(&model_, &EditorModel::pageRequested, this, &TForm1::showPageAndFocus);
-    connect(&model_, &EditorModel::focusRequested, this, &TForm1::focusControl);
+    connect(&model_, &EditorModel::pageRequested, this, &MainWindow::showPageAndFocus);
+    connect(&model_, &EditorModel::focusRequested, this, &MainWindow::focusControl);
     binding_ = new EditorBinding(model_, this);
     binding_->setButtonHandler([this](const QString &name) { return editorButtonClicked(name); });
     binding_->build(editorFamilyFromInt(editorFamily_), areas_);
     wireWindowFields();
 }
 
-void TForm1::wireWindowFields()
+void MainWindow::wireWindowFields()
 {
     if (auto *serial = qobject_cast<QLineEdit *>(binding_->widget(QStringLiteral("EditSerial")))) {
         serial->setMaxLength(kSerialFieldLength);
-        connect(serial, &QLineEdit::returnPressed, this, &TForm1::EditSerialReturn);
+        connect(serial, &QLineEdit::returnPressed, this, &MainWindow::serialNumberEntered);
         serial->installEventFilter(this);
     }
 }
 
-void TForm1::buildStatusBar()
+void MainWindow::buildStatusBar()
 {
     for (size_t i = 0; i < panels_.size(); ++i) {
         panels_[i] = new QLabel(this);
@@ -217,12 +217,12 @@ void TForm1::buildStatusBar()
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
     timer1_->setInterval(1000);
-    connect(timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(timer1_, &QTimer::timeout, this, &MainWindow::refreshStatusPanels);
 }
 
-QWidget *TForm1::editorWidget(const QString &name) const { return binding_->widget(name); }
+QWidget *MainWindow::editorWidget(const QString &name) const { return binding_->widget(name); }
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress)
         return keyPreview(watched, event) || QMainWindow::eventFilter(watched, event);
@@ -241,7 +241,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool TForm1::keyPreview(QObject *watched, QEvent *event)
+bool MainWindow::keyPreview(QObject *watched, QEvent *event)
 {
     auto *target = qobject_cast<QWidget *>(watched);
     if (!target || target->window() != this)
@@ -263,7 +263,7 @@ bool TForm1::keyPreview(QObject *watched, QEvent *event)
     return true;
 }
 
-void TForm1::toggleHiddenPages()
+void MainWindow::toggleHiddenPages()
 {
     for (const char *name : {kDiagnosticsPageName, kServicePageName}) {
         const int index = pages_->indexOf(page(QLatin1String(name)));
@@ -271,27 +271,27 @@ void TForm1::toggleHiddenPages()
     }
 }
 
-void TForm1::log(const QString &text) { memo1_->appendPlainText(serviceLogLine(QTime::currentTime(), text)); }
+void MainWindow::log(const QString &text) { memo1_->appendPlainText(serviceLogLine(QTime::currentTime(), text)); }
 
-void TForm1::appendServiceLines(const QStringList &lines)
+void MainWindow::appendServiceLines(const QStringList &lines)
 {
     for (const QString &line : lines)
         log(line);
 }
 
-QWidget *TForm1::page(const QString &name) const { return pages_->findChild<QWidget *>(name); }
+QWidget *MainWindow::page(const QString &name) const { return pages_->findChild<QWidget *>(name); }
 
-bool TForm1::isPageTabVisible(const QString &name) const
+bool MainWindow::isPageTabVisible(const QString &name) const
 {
     const int index = pages_->indexOf(page(name));
     return index >= 0 && pages_->isTabVisible(index);
 }
 
-QString TForm1::pageCaption(const QString &name) const { return pages_->tabText(pages_->indexOf(page(name))); }
+QString MainWindow::pageCaption(const QString &name) const { return pages_->tabText(pages_->indexOf(page(name))); }
 
-SettingsFile TForm1::settingsFile() const { return options_.settings.value_or(SettingsFile::forApplication()); }
+SettingsFile MainWindow::settingsFile() const { return options_.settings.value_or(SettingsFile::forApplication()); }
 
-void TForm1::setSettingsWindow(TsettingsWindow *settings)
+void MainWindow::setSettingsWindow(SettingsWindow *settings)
 {
     settingsWindow_ = settings;
     settingsWindow_->setMessageSink([this](bool isError, const QString &text) {
@@ -300,13 +300,13 @@ void TForm1::setSettingsWindow(TsettingsWindow *settings)
         else
             showInformationBox(settingsWindow_, text);
     });
-    connect(settingsWindow_, &TsettingsWindow::settingsChosen, this, [this](const QString &port, bool reverse) {
+    connect(settingsWindow_, &SettingsWindow::settingsChosen, this, [this](const QString &port, bool reverse) {
         setComPortName(port);
         setReverseReset(reverse);
     });
 }
 
-void TForm1::settingsButtonClick()
+void MainWindow::settingsClicked()
 {
     if (!settingsWindow_)
         return;
@@ -314,31 +314,31 @@ void TForm1::settingsButtonClick()
     settingsWindow_->exec();
 }
 
-void TForm1::setComPortName(const QString &name)
+void MainWindow::setComPortName(const QString &name)
 {
     comPortName_ = name;
-    Timer1Timer();
+    refreshStatusPanels();
 }
 
-void TForm1::setReverseReset(bool on)
+void MainWindow::setReverseReset(bool on)
 {
     reverseReset_ = on;
-    Timer1Timer();
+    refreshStatusPanels();
 }
 
-void TForm1::Timer1Timer()
+void MainWindow::refreshStatusPanels()
 {
     panels_[0]->setText(statusTimeText(QTime::currentTime()));
     panels_[1]->setText(statusPortText(comPortName_, kBaudRate, reverseReset_));
     panels_[2]->setText(QLatin1String(kProductPanelText));
 }
 
-void TForm1::refreshCaption()
+void MainWindow::refreshCaption()
 {
     setWindowTitle(windowCaption(banner_, document_.configDir(), document_.configName()));
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     // Only the first show chooses the family; a later show (a restore from the taskbar) keeps
@@ -348,27 +348,27 @@ void TForm1::showEvent(QShowEvent *event)
     shown_ = true;
     qebMode_ = false;
     timer1_->start();
-    QTimer::singleShot(0, this, &TForm1::selectFamilyAtFirstShow);
+    QTimer::singleShot(0, this, &MainWindow::selectFamilyAtFirstShow);
 }
 
-void TForm1::selectFamilyAtFirstShow()
+void MainWindow::selectFamilyAtFirstShow()
 {
     int family = options_.family;
     if (family < 1 || family > 4) {
         family = 1;
-        if (selectForm_) {
-            if (selectForm_->exec() == TFormSelect::kCloseProgram) {
+        if (familyDialog_) {
+            if (familyDialog_->exec() == FamilyDialog::kCloseProgram) {
                 close();
                 QCoreApplication::exit(0);
                 return;
             }
-            family = selectForm_->checkedFamily();
+            family = familyDialog_->checkedFamily();
         }
     }
     applyFamily(family);
 }
 
-void TForm1::applyFamily(int family)
+void MainWindow::applyFamily(int family)
 {
     const EditorFamilyInfo &info = editorFamilyInfo(family);
     editorFamily_ = info.family;
@@ -380,7 +380,7 @@ void TForm1::applyFamily(int family)
     kavdex::applyFamily(model_, editorFamilyFromInt(info.family));
     binding_->build(editorFamilyFromInt(info.family), areas_);
     wireWindowFields();
-    SetLangButtonClick();
+    applyCaptions();
     if (!wasModified) {
         document_.buildImage();
         document_.takeSnapshot();
@@ -397,7 +397,7 @@ void TForm1::applyFamily(int family)
     showPage(pages_->currentIndex());
 }
 
-void TForm1::showPage(int index)
+void MainWindow::showPage(int index)
 {
     QWidget *current = pages_->widget(index);
     if (!current)
@@ -408,7 +408,7 @@ void TForm1::showPage(int index)
         clearSerialField();
 }
 
-void TForm1::clearSerialField()
+void MainWindow::clearSerialField()
 {
     if (auto *serial = qobject_cast<QLineEdit *>(binding_->widget(QStringLiteral("EditSerial")))) {
         serial->clear();
@@ -416,7 +416,7 @@ void TForm1::clearSerialField()
     }
 }
 
-void TForm1::showPageAndFocus(const QString &pageName, const QString &control)
+void MainWindow::showPageAndFocus(const QString &pageName, const QString &control)
 {
     if (QWidget *target = page(pageName); target && pages_->indexOf(target) >= 0)
         pages_->setCurrentWidget(target);
@@ -424,13 +424,13 @@ void TForm1::showPageAndFocus(const QString &pageName, const QString &control)
         focusControl(control);
 }
 
-void TForm1::focusControl(const QString &name)
+void MainWindow::focusControl(const QString &name)
 {
     if (QWidget *widget = binding_->widget(name))
         widget->setFocus();
 }
 
-void TForm1::SetLangButtonClick()
+void MainWindow::applyCaptions()
 {
     for (const CaptionRow &row : captionRows()) {
         const QString text = caption(language_.language(), row.slot);
@@ -447,13 +447,13 @@ void TForm1::SetLangButtonClick()
     langButton_->setText(language_.buttonCaption());
 }
 
-void TForm1::langButtonClick()
+void MainWindow::switchLanguageClicked()
 {
     language_.toggle();
-    SetLangButtonClick();
+    applyCaptions();
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Closing with unsaved edits asks as "&Nowy" does; the edits are not lost silently.
     if (shown_ && document_.checkModified()

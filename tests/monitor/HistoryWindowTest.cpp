@@ -1,7 +1,7 @@
 #include "base/Cp1250.h"
 #include "monitor/HistoryCellDelegate.h"
 #include "monitor/HistoryFile.h"
-#include "monitor/HistoryForm.h"
+#include "monitor/HistoryWindow.h"
 #include "monitor/HistoryPrinter.h"
 #include "sim/SampleEvents.h"
 
@@ -43,7 +43,7 @@ protected:
         });
     }
 
-    ThistoryForm form_;
+    HistoryWindow form_;
     std::vector<qsizetype> askedCounts_;
 };
 
@@ -123,9 +123,9 @@ TEST_F(HistoryFormTest, FailedReadChangesNothing)
     EXPECT_EQ(label("FirmwareLabel"), QStringLiteral("05.12 f03"));
     EXPECT_EQ(grid()->model()->index(0, 1).data().toString(), firstDate);
 
-    ThistoryForm fresh;
+    HistoryWindow fresh;
     fresh.setReadEventBuffer([](qsizetype) { return std::optional<EventBufferRead>(); });
-    fresh.ReadButtonClick();
+    fresh.readClicked();
     EXPECT_FALSE(fresh.findChild<QPushButton *>(QStringLiteral("SaveButton"))->isEnabled());
 }
 
@@ -153,7 +153,7 @@ TEST_F(HistoryFormTest, FileHistoryIsLabelledAndSorted)
 TEST_F(HistoryFormTest, SaveWritesTheHistoryFileAndReportsIt)
 {
     answerReads(sampleRead());
-    form_.ReadButtonClick();
+    form_.readClicked();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("historia.txt"));
     QString message;
@@ -175,7 +175,7 @@ TEST_F(HistoryFormTest, PrintsTheSavedLinesToPdf)
 {
     form_.setQebMode(true);
     answerReads(EventBufferRead{sampleQebEventMemory(), 0, 1, 0, 7, QStringLiteral("Q1")});
-    form_.ReadButtonClick();
+    form_.readClicked();
     QTemporaryDir dir;
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -1,4 +1,4 @@
-#include "app/SelectForm.h"
+#include "app/FamilyDialog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,7 +11,7 @@ using namespace kavdex;
 
 TEST(SelectForm, ShowsTheVersionAndTheFourFamiliesWithTheFirstChecked)
 {
-    TFormSelect form(QStringLiteral("Kavdex-5.2.19 [5.2.19 abc] - [ /x/new.orv ]"));
+    FamilyDialog form(QStringLiteral("Kavdex-5.2.19 [5.2.19 abc] - [ /x/new.orv ]"));
     EXPECT_EQ(form.findChild<QLabel *>(QStringLiteral("LabelVersion"))->text(),
               QStringLiteral("Kavdex-5.2.19 [5.2.19 abc]"));
     EXPECT_EQ(form.findChildren<QRadioButton *>().size(), 4);
@@ -24,12 +24,12 @@ TEST(SelectForm, ShowsTheVersionAndTheFourFamiliesWithTheFirstChecked)
 
 TEST(SelectForm, StartAcceptsAndCloseProgramSaysSo)
 {
-    TFormSelect form(QString{});
+    FamilyDialog form(QString{});
     QTimer::singleShot(0, &form, [&] { form.findChild<QPushButton *>(QStringLiteral("ButtonStart"))->click(); });
     EXPECT_EQ(form.exec(), QDialog::Accepted);
     QTimer::singleShot(0, &form, [&] {
         form.reject();  // Escape alone does not close it
         form.findChild<QPushButton *>(QStringLiteral("ButtonClose"))->click();
     });
-    EXPECT_EQ(form.exec(), TFormSelect::kCloseProgram);
+    EXPECT_EQ(form.exec(), FamilyDialog::kCloseProgram);
 }

@@ -1,4 +1,4 @@
-#include "tools/HelpForm.h"
+#include "tools/HelpWindow.h"
 
 #include "tools/HelpText.h"
 
@@ -8,7 +8,7 @@
 
 namespace kavdex {
 
-TFormHelp::TFormHelp(QWidget *parent) : QDialog(parent)
+HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TFormHelp"));
     setWindowTitle(QStringLiteral("Pomoc"));
@@ -23,7 +23,7 @@ TFormHelp::TFormHelp(QWidget *parent) : QDialog(parent)
     resize(620, 420);
 }
 
-void TFormHelp::prepare(int topic)
+void HelpWindow::prepare(int topic)
 {
     memo_->clear();
     const QStringList lines = helpLines(topic);
@@ -31,6 +31,6 @@ void TFormHelp::prepare(int topic)
         memo_->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-QString TFormHelp::text() const { return memo_->toPlainText(); }
+QString HelpWindow::text() const { return memo_->toPlainText(); }
 
 }  // namespace kavdex

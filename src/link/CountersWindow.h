@@ -10,24 +10,24 @@ class QLineEdit;
 
 namespace kavdex {
 
-class TSerialCommForm;
+class CommunicationWindow;
 
 // "Liczniki wejsc": the five input counters as read from the module, to be edited and written back.
-class TFormCounter final : public QDialog {
+class CountersWindow final : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormCounter(TSerialCommForm &comm, QWidget *parent = nullptr);
+    explicit CountersWindow(CommunicationWindow &comm, QWidget *parent = nullptr);
 
     // The main window's counters button: reads the counters and, when the session succeeds,
     // shows them.
-    void ReadAndShow();
+    void readAndShow();
     void showCounters(const std::array<QString, kCounterCount> &values);
     [[nodiscard]] std::array<QString, kCounterCount> counters() const;
 
 private:
-    void SaveButtonClick();
+    void saveClicked();
 
-    TSerialCommForm &comm_;
+    CommunicationWindow &comm_;
     std::array<QLineEdit *, kCounterCount> EditCounter{};
 };
 

@@ -1,6 +1,6 @@
-#include "link/CounterForm.h"
+#include "link/CountersWindow.h"
 
-#include "link/SerialCommForm.h"
+#include "link/CommunicationWindow.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -15,7 +15,7 @@ constexpr int kCounterBlockSize = 5120;
 
 }  // namespace
 
-TFormCounter::TFormCounter(TSerialCommForm &comm, QWidget *parent) : QDialog(parent), comm_(comm)
+CountersWindow::CountersWindow(CommunicationWindow &comm, QWidget *parent) : QDialog(parent), comm_(comm)
 {
     setObjectName(QStringLiteral("FormCounter"));
     setWindowTitle(QStringLiteral("Liczniki wejsc"));
@@ -33,11 +33,11 @@ TFormCounter::TFormCounter(TSerialCommForm &comm, QWidget *parent) : QDialog(par
     close->setObjectName(QStringLiteral("CloseButton"));
     layout->addWidget(save, kCounterCount + 1, 0);
     layout->addWidget(close, kCounterCount + 1, 1);
-    connect(save, &QPushButton::clicked, this, &TFormCounter::SaveButtonClick);
+    connect(save, &QPushButton::clicked, this, &CountersWindow::saveClicked);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TFormCounter::ReadAndShow()
+void CountersWindow::readAndShow()
 {
     TransferJob &job = comm_.job();
     job.blockSize = kCounterBlockSize;
@@ -47,13 +47,13 @@ void TFormCounter::ReadAndShow()
     exec();
 }
 
-void TFormCounter::showCounters(const std::array<QString, kCounterCount> &values)
+void CountersWindow::showCounters(const std::array<QString, kCounterCount> &values)
 {
     for (int k = 0; k < kCounterCount; ++k)
         EditCounter[k]->setText(values[k]);
 }
 
-std::array<QString, kCounterCount> TFormCounter::counters() const
+std::array<QString, kCounterCount> CountersWindow::counters() const
 {
     std::array<QString, kCounterCount> values;
     for (int k = 0; k < kCounterCount; ++k)
@@ -61,7 +61,7 @@ std::array<QString, kCounterCount> TFormCounter::counters() const
     return values;
 }
 
-void TFormCounter::SaveButtonClick()
+void CountersWindow::saveClicked()
 {
     TransferJob &job = comm_.job();
     job.counters = counters();

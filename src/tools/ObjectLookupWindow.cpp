@@ -1,4 +1,4 @@
-#include "tools/DevuvuduzForm.h"
+#include "tools/ObjectLookupWindow.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -7,7 +7,7 @@
 
 namespace kavdex {
 
-TFormDevuvuduz::TFormDevuvuduz(QWidget *parent) : QDialog(parent)
+ObjectLookupWindow::ObjectLookupWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TFormDevuvuduz"));
     setWindowTitle(QStringLiteral("Devuvuduz"));
@@ -23,8 +23,8 @@ TFormDevuvuduz::TFormDevuvuduz(QWidget *parent) : QDialog(parent)
     resize(560, 420);
 }
 
-QStringList TFormDevuvuduz::objectList() const { return list_->toPlainText().split(QLatin1Char('\n')); }
+QStringList ObjectLookupWindow::objectList() const { return list_->toPlainText().split(QLatin1Char('\n')); }
 
-void TFormDevuvuduz::setObjectList(const QStringList &lines) { list_->setPlainText(lines.join(QLatin1Char('\n'))); }
+void ObjectLookupWindow::setObjectList(const QStringList &lines) { list_->setPlainText(lines.join(QLatin1Char('\n'))); }
 
 }  // namespace kavdex
