@@ -2,6 +2,7 @@
 
 #include "cli/HistoryCommand.h"
 #include "cli/IdentifyCommand.h"
+#include "cli/SmsCommands.h"
 #include "cli/TransferCommands.h"
 
 #include <array>
@@ -29,6 +30,10 @@ constexpr std::array kCommands{
     CliCommandEntry{"read-int-memory", "FILE", 1, "dump the internal memory (1024 bytes) as text", &runReadIntMemory},
     CliCommandEntry{"read-ext-memory", "FILE", 1, "dump the external memory (524288 bytes) as text",
                     &runReadExtMemory},
+    CliCommandEntry{"sms", "--to NUMBER [--pin PIN] TEXT", 1,
+                    "send one SMS through the module's modem (firmware 10.01 or later)", &runSms},
+    CliCommandEntry{"sheet", "FILE", 1, "print the SMS command sheet of a configuration file (.orv, .bCFG), no module",
+                    &runSheet},
 };
 
 }  // namespace
@@ -55,6 +60,8 @@ QString cliHelpText()
         "  --reverse-reset  drive the reset line the other way round (test function)\n"
         "  --debug          echo every byte sent and received in the log\n"
         "  --yes            confirm a command that destroys data in the module\n"
+        "  --to NUMBER      the phone number the sms command sends to\n"
+        "  --pin PIN        the PIN of the module's SIM card, when it asks for one\n"
         "\n"
         "commands:\n");
     for (const CliCommandEntry &entry : kCommands) {
