@@ -37,7 +37,7 @@ bool SessionRunner::start(const QString &portName, LinkAction action)
             return false;
     }
     cancel_ = false;
-    submit({portName, action, false});
+    submit({portName, action, Job::Kind::Session});
     return true;
 }
 
@@ -60,8 +60,23 @@ void SessionRunner::closeKeptLine()
         if (busy_ || !lineKept_)
             return;
     }
-    submit({{}, LinkAction::AskFirmware, true});
+    submit({{}, LinkAction::AskFirmware, Job::Kind::Close});
     waitIdle();
+}
+
+bool SessionRunner::openLine(const QString &portName, QString *error)
+{
+    {
+        const std::lock_guard lock(jobMutex_);
+        if (busy_) {
+            *error = QStringLiteral("Trwa sesja z urządzeniem");
+            return false;
+        }
+    }
+    submit({portName, LinkAction::ModemMode, Job::Kind::Open});
+    waitIdle();
+    *error = openError_;
+    return lineKept_;
 }
 
 void SessionRunner::submit(Job job)
@@ -92,10 +107,17 @@ void SessionRunner::workerLoop()
             job = std::move(*pending_);
             pending_.reset();
         }
-        if (job.closeOnly)
-            dropKeptLine();
-        else
+        switch (job.kind) {
+        case Job::Kind::Session:
             run(job);
+            break;
+        case Job::Kind::Open:
+            keepLineOpen(job.portName);
+            break;
+        case Job::Kind::Close:
+            dropKeptLine();
+            break;
+        }
         {
             const std::lock_guard lock(jobMutex_);
             busy_ = false;
@@ -112,6 +134,21 @@ void SessionRunner::dropKeptLine()
     keptPort_.reset();
     keptClock_.reset();
     lineKept_ = false;
+}
+
+void SessionRunner::keepLineOpen(const QString &portName)
+{
+    openError_.clear();
+    if (keptPort_ && keptPort_->name() == portName && keptPort_->isOpen())
+        return;
+    dropKeptLine();
+    std::unique_ptr<TickClock> clock = clockFactory_();
+    std::unique_ptr<Port> port = makePort(portName, *clock);
+    if (!port->open(&openError_))
+        return;
+    keptClock_ = std::move(clock);
+    keptPort_ = std::move(port);
+    lineKept_ = true;
 }
 
 bool SessionRunner::handleLogKey(int key)

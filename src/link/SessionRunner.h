@@ -46,6 +46,10 @@ public:
     [[nodiscard]] bool isRunning() const;
     // Ends every wait of the running session at once and waits for it to end.
     void cancelAndWait();
+    // Opens the named port on the worker and keeps it for the next modem session, as the SMS
+    // manager does before it offers a send; an open kept line of that name is kept as it is.
+    // False with the reason while a session runs or when the port does not open.
+    bool openLine(const QString &portName, QString *error);
     // Closes the port a modem session left open; waits for it. Nothing while a session runs.
     void closeKeptLine();
     [[nodiscard]] bool lineKept() const { return lineKept_.load(); }
@@ -65,15 +69,17 @@ private:
     void setProgress(int position, int maximum) override;
     void sessionFinished(const SessionOutcome &outcome) override;
     struct Job {
+        enum class Kind { Session, Open, Close };
         QString portName;
         LinkAction action = LinkAction::AskFirmware;
-        bool closeOnly = false;
+        Kind kind = Kind::Session;
     };
     void workerLoop();
     void run(const Job &job);
     void submit(Job job);
     void waitIdle();
     void dropKeptLine();
+    void keepLineOpen(const QString &portName);
 
     PasswordProvider &passwords_;
     SessionMemory &memory_;
@@ -96,6 +102,7 @@ private:
     std::unique_ptr<TickClock> keptClock_;
     std::unique_ptr<Port> keptPort_;
     std::atomic<bool> lineKept_ = false;
+    QString openError_;  // why the last openLine failed; written by the worker before it goes idle
 };
 
 }  // namespace kavdex
