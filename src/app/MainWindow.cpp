@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 
+#include "link/PortJobRunner.h"
+
 #include "app/EditorBinding.h"
 #include "app/MainMessages.h"
 #include "app/MainPages.h"
@@ -87,6 +89,12 @@ MainWindow::MainWindow(const StartOptions &options, QWidget *parent)
     setLangButton_->setObjectName(QStringLiteral("SetLangButton"));
     setLangButton_->hide();
     connect(setLangButton_, &QPushButton::clicked, this, &MainWindow::applyCaptions);
+
+    portJobs_ = new PortJobRunner(this);
+    connect(portJobs_, &PortJobRunner::finished, this, [this](const QString &error) {
+        if (!error.isEmpty())
+            log(error);
+    });
 
     banner_ = banner();
     document_.setBanner(banner_);

@@ -37,7 +37,7 @@ class FamilyDialog;
 class HistoryWindow;
 class CommunicationWindow;
 class FirmwareWindow;
-class TickClock;
+class PortJobRunner;
 class SettingsWindow;
 
 struct StartOptions {
@@ -79,8 +79,8 @@ public:
     void setPrompts(MainPrompts prompts) { prompts_ = std::move(prompts); }
     // Replaces the communication window's session (tests).
     void setLinkRunner(LinkRunner runner) { linkRunner_ = std::move(runner); }
-    // The clock of the reset pulse's waits (tests).
-    void setClock(TickClock *clock) { clock_ = clock; }
+    // The service page's port work (reset pulse, echo) runs here, off the GUI thread.
+    [[nodiscard]] PortJobRunner &portJobs() { return *portJobs_; }
 
     [[nodiscard]] QString comPortName() const { return comPortName_; }
     [[nodiscard]] SettingsFile settingsFile() const;
@@ -177,7 +177,7 @@ private:
     StartOptions options_;
     MainPrompts prompts_;
     LinkRunner linkRunner_;
-    TickClock *clock_ = nullptr;
+    PortJobRunner *portJobs_ = nullptr;
     FamilyDialog *familyDialog_ = nullptr;
     SettingsWindow *settingsWindow_ = nullptr;
     CommunicationWindow *commWindow_ = nullptr;

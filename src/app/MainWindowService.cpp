@@ -7,7 +7,7 @@
 #include "base/TickClock.h"
 #include "config/EditorModel.h"
 #include "link/Port.h"
-#include "link/PortFactory.h"
+#include "link/PortJobRunner.h"
 #include "tools/ObjectLookupWindow.h"
 #include "tools/ObjectLookup.h"
 
@@ -22,34 +22,29 @@ namespace {
 
 constexpr const char *kEcho = "ECHO\r";
 
-// Runs `work` on a port of the current name with the given clock (or a steady one).
-template <typename Work>
-void withPort(const QString &name, TickClock *clock, Work work)
-{
-    SteadyClock steady;
-    TickClock &used = clock ? *clock : steady;
-    const std::unique_ptr<Port> port = makePort(name, used);
-    if (port)
-        work(*port, used);
-    if (port && port->isOpen())
-        port->close();
-}
-
 }  // namespace
 
 void MainWindow::resetModuleClicked()
 {
-    withPort(comPortName_, clock_, [this](Port &port, TickClock &clock) {
-        resetModule(port, clock, reverseReset_, [this](const QString &line) { log(line); });
+    const bool reverse = reverseReset_;
+    portJobs_->start(comPortName_, [this, reverse](Port &port, TickClock &clock) {
+        if (QString error = openForJob(port); !error.isEmpty())
+            return error;
+        const auto logLine = [this](const QString &line) {
+            QMetaObject::invokeMethod(this, [this, line] { log(line); }, Qt::QueuedConnection);
+        };
+        if (!resetModule(port, clock, reverse, logLine))
+            return QStringLiteral("Błąd zapisu do portu ") + port.name();
+        return QString();
     });
 }
 
 void MainWindow::echoClicked()
 {
-    withPort(comPortName_, clock_, [](Port &port, TickClock &) {
-        QString error;
-        if (port.isOpen() || port.open(&error))
-            (void)port.write(kEcho);
+    portJobs_->start(comPortName_, [](Port &port, TickClock &) {
+        if (QString error = openForJob(port); !error.isEmpty())
+            return error;
+        return port.write(kEcho) ? QString() : QStringLiteral("Błąd zapisu do portu ") + port.name();
     });
 }
 

@@ -1,10 +1,10 @@
 #include "link/PasswordDialog.h"
 #include "sim/InProcessModule.h"
 #include "link/CommunicationWindow.h"
+#include "base/TickClock.h"
 #include "link/SessionRunner.h"
 #include "sim/VirtualModule.h"
 
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -14,22 +14,64 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
 namespace kavdex {
 namespace {
 
 constexpr int kSessionLimitMs = 15000;
 
+// Holds the first wait of a session until it is opened; from then on time runs freely.
+struct ClockGate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool isOpen = false;
+    std::atomic<bool> parked = false;
+
+    void open()
+    {
+        const std::lock_guard lock(mutex);
+        isOpen = true;
+        opened.notify_all();
+    }
+    void pass()
+    {
+        std::unique_lock lock(mutex);
+        parked = !isOpen;
+        opened.wait(lock, [this] { return isOpen; });
+        parked = false;
+    }
+};
+
+class GatedClock final : public TickClock {
+public:
+    explicit GatedClock(std::shared_ptr<ClockGate> gate) : gate_(std::move(gate)) {}
+    [[nodiscard]] qint64 nowMs() const override { return steady_.nowMs(); }
+    void sleepMs(qint64 ms) override
+    {
+        gate_->pass();
+        steady_.sleepMs(ms);
+    }
+
+private:
+    std::shared_ptr<ClockGate> gate_;
+    SteadyClock steady_;
+};
+
 // The windows talk to the process's one virtual module; every test starts it afresh.
-class SerialCommFormTest : public ::testing::Test {
+class CommunicationWindowTest : public ::testing::Test {
 protected:
-    SerialCommFormTest()
+    CommunicationWindowTest()
     {
         // A start mark well after the purge ending the reset pulse, even on a busy machine.
         inProcessModule()->setSettings(VirtualModuleSettings{/*bootDelayMs=*/200});
         inProcessModule()->setLoaderSettings(LoaderSettings{});
         form.setPortName(QStringLiteral("sim"));
     }
-    ~SerialCommFormTest() override
+    ~CommunicationWindowTest() override
     {
         inProcessModule()->setSettings(VirtualModuleSettings{});
         inProcessModule()->setLoaderSettings(LoaderSettings{});
@@ -45,34 +87,33 @@ protected:
     CommunicationWindow form;
 };
 
-TEST_F(SerialCommFormTest, RunsActionZeroStaysResponsiveAndClosesWithTheResult)
+TEST_F(CommunicationWindowTest, RunsActionZeroStaysResponsiveAndClosesWithTheResult)
 {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Orvel Communication Module 5.0"));
     form.setAction(LinkAction::AskFirmware, 0);
 
-    // The event loop must keep running while the session waits on the line.
-    QElapsedTimer sinceLastTick;
-    qint64 longestGapMs = 0;
+    // The session's clock stops at its first wait on the line until the test lets it go, so
+    // the window's event loop can be seen running while the session waits, however loaded
+    // the machine is.
+    auto gate = std::make_shared<ClockGate>();
+    form.runner().setClockFactory([gate] { return std::make_unique<GatedClock>(gate); });
     int ticks = 0;
     QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        if (form.sessionRunning()) {
-            longestGapMs = std::max(longestGapMs, sinceLastTick.elapsed());
-            ++ticks;
-        }
-        sinceLastTick.restart();
-    });
-    sinceLastTick.start();
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     ticker.start(10);
 
     form.open();
     EXPECT_FALSE(closeButton()->isEnabled());
     QTest::qWait(300);
     EXPECT_FALSE(form.sessionRunning()) << "the session starts 500 ms after the window is shown";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate->parked.load(); }, kSessionLimitMs));
+    EXPECT_TRUE(form.sessionRunning());
+    const int ticksBefore = ticks;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= ticksBefore + 5; }, kSessionLimitMs))
+        << "the window's event loop stood still while the session waited";
+    EXPECT_FALSE(closeButton()->isEnabled());
+    gate->open();
     ASSERT_TRUE(waitForEnd());
-
-    EXPECT_GT(ticks, 5);
-    EXPECT_LT(longestGapMs, 250);
     const QStringList lines = logLines();
     EXPECT_EQ(lines.value(0), QStringLiteral("    Port komunikacyjny : sim @115200 bps"));
     EXPECT_EQ(lines.value(1), QStringLiteral("                 Akcja : Pytanie o firmware"));
@@ -86,7 +127,7 @@ TEST_F(SerialCommFormTest, RunsActionZeroStaysResponsiveAndClosesWithTheResult)
     EXPECT_EQ(form.result(), 1);
 }
 
-TEST_F(SerialCommFormTest, DoActionReportsAFailureAndEscapeWaitsForTheEnd)
+TEST_F(CommunicationWindowTest, DoActionReportsAFailureAndEscapeWaitsForTheEnd)
 {
     LoaderSettings settings;
     settings.identity.firmwarePresent = 'I';
@@ -108,7 +149,7 @@ TEST_F(SerialCommFormTest, DoActionReportsAFailureAndEscapeWaitsForTheEnd)
     EXPECT_TRUE(logLines().filter(QStringLiteral("#BŁĄD# Urządzenie nie ma wgranego firmwaru   [ parse:0")).size() == 1);
 }
 
-TEST_F(SerialCommFormTest, PasswordIsAskedOnTheWindowThreadAndUsedForTheLogIn)
+TEST_F(CommunicationWindowTest, PasswordIsAskedOnTheWindowThreadAndUsedForTheLogIn)
 {
     LoaderSettings settings;
     settings.identity.passwordSet = 'V';
@@ -144,7 +185,7 @@ TEST_F(SerialCommFormTest, PasswordIsAskedOnTheWindowThreadAndUsedForTheLogIn)
 namespace kavdex {
 namespace {
 
-TEST(SerialCommFormKeys, BackQuoteInTheLogFlipsTheDebugEcho)
+TEST(CommunicationWindowKeys, BackQuoteInTheLogFlipsTheDebugEcho)
 {
     CommunicationWindow form;
     auto *log = form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));

@@ -11,7 +11,7 @@
 namespace kavdex {
 namespace {
 
-class FirmwareFormTest : public ::testing::Test {
+class FirmwareWindowTest : public ::testing::Test {
 protected:
     [[nodiscard]] QStringList logLines() const
     {
@@ -26,7 +26,7 @@ protected:
     FirmwareWindow form{comm};
 };
 
-TEST_F(FirmwareFormTest, AFileForAKnownPlatformCanBeUploaded)
+TEST_F(FirmwareWindowTest, AFileForAKnownPlatformCanBeUploaded)
 {
     form.show();
     EXPECT_FALSE(uploadEnabled());
@@ -46,7 +46,7 @@ TEST_F(FirmwareFormTest, AFileForAKnownPlatformCanBeUploaded)
     EXPECT_TRUE(uploadEnabled());
 }
 
-TEST_F(FirmwareFormTest, AFileForNoKnownPlatformIsMarkedAndCannotSlipThrough)
+TEST_F(FirmwareWindowTest, AFileForNoKnownPlatformIsMarkedAndCannotSlipThrough)
 {
     form.show();
     form.openFile(QStringLiteral("LUPO_v03.05_1200_09.bin"));

@@ -22,7 +22,7 @@ using namespace kavdex;
 
 namespace {
 
-class HistoryFormTest : public ::testing::Test {
+class HistoryWindowTest : public ::testing::Test {
 protected:
     QString label(const char *name) const
     {
@@ -55,7 +55,7 @@ EventBufferRead sampleRead()
 
 }  // namespace
 
-TEST_F(HistoryFormTest, ShowsTheStandardGridWithItsTitlesAndWidths)
+TEST_F(HistoryWindowTest, ShowsTheStandardGridWithItsTitlesAndWidths)
 {
     form_.show();
     EXPECT_EQ(form_.windowTitle(), QStringLiteral("Zawartosc bufora zdarzen"));
@@ -77,7 +77,7 @@ TEST_F(HistoryFormTest, ShowsTheStandardGridWithItsTitlesAndWidths)
     EXPECT_TRUE(button("PrintButton")->isVisible());
 }
 
-TEST_F(HistoryFormTest, QebModeShowsThreeColumnsOfAllBlocks)
+TEST_F(HistoryWindowTest, QebModeShowsThreeColumnsOfAllBlocks)
 {
     form_.setQebMode(true);
     form_.show();
@@ -90,7 +90,7 @@ TEST_F(HistoryFormTest, QebModeShowsThreeColumnsOfAllBlocks)
             << column;
 }
 
-TEST_F(HistoryFormTest, ReadAsksForTheLengthOfTheFamilysMemory)
+TEST_F(HistoryWindowTest, ReadAsksForTheLengthOfTheFamilysMemory)
 {
     answerReads(sampleRead());
     form_.show();
@@ -101,7 +101,7 @@ TEST_F(HistoryFormTest, ReadAsksForTheLengthOfTheFamilysMemory)
     EXPECT_EQ(askedCounts_, (std::vector<qsizetype>{8000, 393216}));
 }
 
-TEST_F(HistoryFormTest, SuccessfulReadFillsLabelsAndEnablesSaving)
+TEST_F(HistoryWindowTest, SuccessfulReadFillsLabelsAndEnablesSaving)
 {
     answerReads(sampleRead());
     QTest::mouseClick(button("ReadButton"), Qt::LeftButton);
@@ -113,7 +113,7 @@ TEST_F(HistoryFormTest, SuccessfulReadFillsLabelsAndEnablesSaving)
     EXPECT_FALSE(grid()->model()->index(0, 1).data().toString().isEmpty());
 }
 
-TEST_F(HistoryFormTest, FailedReadChangesNothing)
+TEST_F(HistoryWindowTest, FailedReadChangesNothing)
 {
     answerReads(sampleRead());
     QTest::mouseClick(button("ReadButton"), Qt::LeftButton);
@@ -129,14 +129,14 @@ TEST_F(HistoryFormTest, FailedReadChangesNothing)
     EXPECT_FALSE(fresh.findChild<QPushButton *>(QStringLiteral("SaveButton"))->isEnabled());
 }
 
-TEST_F(HistoryFormTest, ReadButtonNeedsTheLinkHook)
+TEST_F(HistoryWindowTest, ReadButtonNeedsTheLinkHook)
 {
     EXPECT_FALSE(button("ReadButton")->isEnabled());
     answerReads(std::nullopt);
     EXPECT_TRUE(button("ReadButton")->isEnabled());
 }
 
-TEST_F(HistoryFormTest, FileHistoryIsLabelledAndSorted)
+TEST_F(HistoryWindowTest, FileHistoryIsLabelledAndSorted)
 {
     const SampleEventRing ring = sampleStandardEventRing();
     form_.showFileHistory(ring.bytes, ring.writeIndex, QStringLiteral("obiekt.bCFG"));
@@ -150,7 +150,7 @@ TEST_F(HistoryFormTest, FileHistoryIsLabelledAndSorted)
         ASSERT_LT(model->index(row, 1).data().toString(), model->index(row + 1, 1).data().toString());
 }
 
-TEST_F(HistoryFormTest, SaveWritesTheHistoryFileAndReportsIt)
+TEST_F(HistoryWindowTest, SaveWritesTheHistoryFileAndReportsIt)
 {
     answerReads(sampleRead());
     form_.readClicked();
@@ -171,7 +171,7 @@ TEST_F(HistoryFormTest, SaveWritesTheHistoryFileAndReportsIt)
     EXPECT_EQ(message, QStringLiteral("Błąd zapisu !"));
 }
 
-TEST_F(HistoryFormTest, PrintsTheSavedLinesToPdf)
+TEST_F(HistoryWindowTest, PrintsTheSavedLinesToPdf)
 {
     form_.setQebMode(true);
     answerReads(EventBufferRead{sampleQebEventMemory(), 0, 1, 0, 7, QStringLiteral("Q1")});
