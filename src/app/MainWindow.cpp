@@ -56,7 +56,7 @@ constexpr std::array kToolbar{
     ToolbarButton{"ToolButton2", u"Firmware", true},
     ToolbarButton{"monitorButton", u"Monitor", false},
     ToolbarButton{"historyButton", u"&Historia", true},
-    ToolbarButton{"ToolButton12", u"CFG->SMS", false},
+    ToolbarButton{"ToolButton12", u"CFG->SMS", true},
     ToolbarButton{"langButton", u"Jezyk", false},
 };
 
@@ -140,7 +140,7 @@ void MainWindow::buildToolbar()
         {"saveFileButton", &MainWindow::saveFileClicked}, {"settingsButton", &MainWindow::settingsClicked},
         {"ReadButton", &MainWindow::readClicked},      {"writeButton", &MainWindow::writeClicked},
         {"clearPassButton", &MainWindow::clearPasswordClicked}, {"historyButton", &MainWindow::historyClicked},
-        {"ToolButton2", &MainWindow::firmwareClicked},
+        {"ToolButton2", &MainWindow::firmwareClicked}, {"ToolButton12", &MainWindow::cfgToSmsClicked},
         {"langButton", &MainWindow::switchLanguageClicked},
     };
     for (const auto &action : actions)

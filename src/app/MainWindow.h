@@ -33,6 +33,8 @@ class CountersWindow;
 class ObjectLookupWindow;
 class HelpWindow;
 class SmsDescriptionsWindow;
+class SmsManagerWindow;
+class ModemWindow;
 class FamilyDialog;
 class HistoryWindow;
 class CommunicationWindow;
@@ -72,6 +74,8 @@ public:
     void setCommunicationWindow(CommunicationWindow *comm);
     void setHelpWindow(HelpWindow *help) { helpWindow_ = help; }
     void setSmsDescriptionsWindow(SmsDescriptionsWindow *form) { smsDescriptionsWindow_ = form; }
+    // The SMS manager sends through the modem window; its closing closes the port it sent through.
+    void setSmsWindows(SmsManagerWindow *manager, ModemWindow *modem);
     void setObjectLookupWindow(ObjectLookupWindow *form) { objectLookupWindow_ = form; }
     void setHistoryWindow(HistoryWindow *history);
     void setCountersWindow(CountersWindow *counters) { countersWindow_ = counters; }
@@ -124,6 +128,8 @@ public:
     void readCountersClicked();
     void outputNamesHelpClicked();
     void smsDescriptionsClicked();
+    // "CFG->SMS": the command sheet of the configuration in the SMS manager.
+    void cfgToSmsClicked();
     void logoDoubleClicked();
 
     // Hidden service page.
@@ -183,6 +189,7 @@ private:
     CommunicationWindow *commWindow_ = nullptr;
     HelpWindow *helpWindow_ = nullptr;
     SmsDescriptionsWindow *smsDescriptionsWindow_ = nullptr;
+    SmsManagerWindow *smsManagerWindow_ = nullptr;
     ObjectLookupWindow *objectLookupWindow_ = nullptr;
     HistoryWindow *historyWindow_ = nullptr;
     CountersWindow *countersWindow_ = nullptr;
