@@ -26,33 +26,41 @@ constexpr int kEchoOffWaitTicks = 10;
 constexpr int kSimSettleMs = 2000;
 constexpr int kSimTries = 5;
 constexpr int kSimWaitTicks = 20;
-constexpr int kPinTries = 5;
-constexpr int kPinWaitTicks = 30;
 constexpr int kRegistrationTries = 60;
 constexpr int kRegistrationPauseMs = 500;
 constexpr int kRegistrationWaitTicks = 10;
-constexpr int kTextModeTries = 5;
-constexpr int kTextModeWaitTicks = 10;
 constexpr int kSmsReadyTries = 30;
 constexpr int kSmsStepPauseMs = 100;
 constexpr int kSmsReadyWaitTicks = 10;
-constexpr int kNumberTries = 5;
-constexpr int kNumberWaitTicks = 20;
-constexpr int kTextTries = 5;
-constexpr int kTextWaitTicks = 300;
 
-QByteArray atCommand(const char *command, QByteArrayView argument = {})
+QByteArray atCommand(const char *command) { return QByteArray(command) + kAtLineEnd; }
+
+// The argument between double quotes, also when it is empty: AT+CPIN="" for a PIN left empty.
+QByteArray atCommand(const char *command, QByteArrayView argument)
 {
-    QByteArray text(command);
-    if (!argument.isNull()) {
-        text += '"';
-        text += argument;
-        text += '"';
-    }
-    return text + kAtLineEnd;
+    return QByteArray(command) + '"' + argument.toByteArray() + '"' + kAtLineEnd;
 }
 
 QString quoted(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
+// One command that is repeated until the module echoes it, then judged by the answer class.
+struct Exchange {
+    int tries;
+    int pauseMs;  // before each try
+    int waitTicks;
+    GsmAnswer wanted;
+    const char *refused;  // logged with the answer's class when another class came
+    const char *repeat;   // logged when the echo did not come
+};
+
+constexpr Exchange kPinExchange{5, 0, 30, GsmAnswer::Ok, "Błąd PIN : ", "ENTER PIN Repeat."};
+constexpr Exchange kTextModeExchange{5, 0, 10, GsmAnswer::Ok, "Błąd ustawianie formatu tekstowego : ",
+                                     "Text format Repeat."};
+constexpr Exchange kNumberExchange{5, kSmsStepPauseMs, 20, GsmAnswer::Prompt, "Błąd w formacie numeru telefonu ? : ",
+                                   "CMGS Repeat."};
+// The network takes its time with an SMS: 30 s.
+constexpr Exchange kTextExchange{5, kSmsStepPauseMs, 300, GsmAnswer::SmsSent,
+                                 "Błąd wysłania SMSa, spróbuj jeszcze raz : ", "TEXT Repeat."};
 
 class ModemDialogue {
 public:
@@ -75,11 +83,10 @@ private:
     [[nodiscard]] bool echoOff();
     [[nodiscard]] SimOutcome checkSim();
     [[nodiscard]] bool enterPin();
-    [[nodiscard]] bool register_();
-    [[nodiscard]] bool textMode();
-    [[nodiscard]] bool readyToSend();
-    [[nodiscard]] bool sendNumber();
-    [[nodiscard]] bool sendText();
+    [[nodiscard]] bool waitForNetwork();
+    [[nodiscard]] bool waitUntilReadyToSend();
+    // True when the wanted class came with the echo; the accepted line is logged then.
+    [[nodiscard]] bool exchange(const QByteArray &command, const Exchange &step, const QString &accepted);
 
     SessionContext &context_;
     ModemLine modem_;
@@ -150,7 +157,17 @@ OperationResult ModemDialogue::fromEnteringModemMode()
 
 OperationResult ModemDialogue::fromRegistration()
 {
-    const bool sent = register_() && textMode() && readyToSend() && sendNumber() && sendText();
+    if (!waitForNetwork())
+        return OperationResult::Failed;
+    log(QStringLiteral("Ustawiam format tekstowy SMS."));
+    if (!exchange(atCommand(kAtTextMode), kTextModeExchange, QStringLiteral("OK.")) || !waitUntilReadyToSend())
+        return OperationResult::Failed;
+    log(QStringLiteral("Wysyłam."));
+    if (!exchange(atCommand(kAtSendSms, toCp1250(sms().number)), kNumberExchange, QStringLiteral("PROMPT OK.")))
+        return OperationResult::Failed;
+    const bool sent = exchange(toCp1250(sms().text) + kCtrlZ, kTextExchange,
+                               QStringLiteral("Wysłano SMS o treści ") + quoted(sms().text)
+                                   + QStringLiteral(" na numer ") + quoted(sms().number));
     return sent ? OperationResult::Done : OperationResult::Failed;
 }
 
@@ -219,25 +236,31 @@ ModemDialogue::SimOutcome ModemDialogue::checkSim()
 bool ModemDialogue::enterPin()
 {
     log(QStringLiteral("Karta ma PIN - wprowadzam."));
-    const QByteArray command = atCommand(kAtEnterPin, toCp1250(sms().pin));
-    for (int i = 0; i < kPinTries; ++i) {
+    return exchange(atCommand(kAtEnterPin, toCp1250(sms().pin)), kPinExchange, QStringLiteral("PIN OK."));
+}
+
+bool ModemDialogue::exchange(const QByteArray &command, const Exchange &step, const QString &accepted)
+{
+    for (int i = 0; i < step.tries; ++i) {
+        if (step.pauseMs > 0)
+            pause(step.pauseMs);
         modem_.sendToModem(command);
-        modem_.waitForGsmAnswer(kPinWaitTicks);
+        modem_.waitForGsmAnswer(step.waitTicks);
         if (!modem_.echo()) {
-            log(QStringLiteral("ENTER PIN Repeat."));
+            log(QString::fromUtf8(step.repeat));
             continue;
         }
-        if (modem_.answer() == GsmAnswer::Ok) {
-            log(QStringLiteral("PIN OK."));
+        if (modem_.answer() == step.wanted) {
+            log(accepted);
             return true;
         }
-        log(QStringLiteral("Błąd PIN : "), modem_.answerName());
+        log(QString::fromUtf8(step.refused), modem_.answerName());
         return false;
     }
     return false;
 }
 
-bool ModemDialogue::register_()
+bool ModemDialogue::waitForNetwork()
 {
     log(QStringLiteral("Czekam na zalogowanie do sieci GSM."));
     for (int i = 0; i < kRegistrationTries; ++i) {
@@ -257,27 +280,7 @@ bool ModemDialogue::register_()
     return false;
 }
 
-bool ModemDialogue::textMode()
-{
-    log(QStringLiteral("Ustawiam format tekstowy SMS."));
-    for (int i = 0; i < kTextModeTries; ++i) {
-        modem_.sendToModem(atCommand(kAtTextMode));
-        modem_.waitForGsmAnswer(kTextModeWaitTicks);
-        if (!modem_.echo()) {
-            log(QStringLiteral("Text format Repeat."));
-            continue;
-        }
-        if (modem_.answer() == GsmAnswer::Ok) {
-            log(QStringLiteral("OK."));
-            return true;
-        }
-        log(QStringLiteral("Błąd ustawianie formatu tekstowego : "), modem_.answerName());
-        return false;
-    }
-    return false;
-}
-
-bool ModemDialogue::readyToSend()
+bool ModemDialogue::waitUntilReadyToSend()
 {
     log(QStringLiteral("Czekam na gotowość do wysyłania SMS."));
     for (int i = 0; i < kSmsReadyTries; ++i) {
@@ -290,50 +293,6 @@ bool ModemDialogue::readyToSend()
             log(QStringLiteral("Gotowy."));
             return true;
         }
-    }
-    return false;
-}
-
-bool ModemDialogue::sendNumber()
-{
-    log(QStringLiteral("Wysyłam."));
-    const QByteArray command = atCommand(kAtSendSms, toCp1250(sms().number));
-    for (int i = 0; i < kNumberTries; ++i) {
-        pause(kSmsStepPauseMs);
-        modem_.sendToModem(command);
-        modem_.waitForGsmAnswer(kNumberWaitTicks);
-        if (!modem_.echo()) {
-            log(QStringLiteral("CMGS Repeat."));
-            continue;
-        }
-        if (modem_.answer() == GsmAnswer::Prompt) {
-            log(QStringLiteral("PROMPT OK."));
-            return true;
-        }
-        log(QStringLiteral("Błąd w formacie numeru telefonu ? : "), modem_.answerName());
-        return false;
-    }
-    return false;
-}
-
-bool ModemDialogue::sendText()
-{
-    const QByteArray command = toCp1250(sms().text) + kCtrlZ;
-    for (int i = 0; i < kTextTries; ++i) {
-        pause(kSmsStepPauseMs);
-        modem_.sendToModem(command);
-        modem_.waitForGsmAnswer(kTextWaitTicks);
-        if (!modem_.echo()) {
-            log(QStringLiteral("TEXT Repeat."));
-            continue;
-        }
-        if (modem_.answer() == GsmAnswer::SmsSent) {
-            log(QStringLiteral("Wysłano SMS o treści ") + quoted(sms().text) + QStringLiteral(" na numer ")
-                + quoted(sms().number));
-            return true;
-        }
-        log(QStringLiteral("Błąd wysłania SMSa, spróbuj jeszcze raz : "), modem_.answerName());
-        return false;
     }
     return false;
 }

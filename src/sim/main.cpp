@@ -143,16 +143,10 @@ int main(int argc, char *argv[])
             switches.wrongPassword = true;
             continue;
         }
-        switch (kavdex::takeModemOption(args, &i, &modem)) {
-        case kavdex::OptionMatch::Taken:
-            continue;
-        case kavdex::OptionMatch::BadValue:
-            printUsage(stderr);
-            return 2;
-        case kavdex::OptionMatch::NotMine:
-            break;
-        }
-        switch (kavdex::takeLoaderOption(args, &i, &loader)) {
+        kavdex::OptionMatch match = kavdex::takeModemOption(args, &i, &modem);
+        if (match == kavdex::OptionMatch::NotMine)
+            match = kavdex::takeLoaderOption(args, &i, &loader);
+        switch (match) {
         case kavdex::OptionMatch::Taken:
             continue;
         case kavdex::OptionMatch::BadValue:

@@ -92,6 +92,34 @@ TEST_F(KeptLineTest, AnyOtherSessionClosesTheKeptLineAndStartsAfresh)
     EXPECT_TRUE(lineFree());
 }
 
+TEST_F(KeptLineTest, TheRunnersEndClosesTheKeptLine)
+{
+    {
+        SessionRunner ending(passwords, memory);
+        ending.setJob(&job);
+        ending.setClockFactory([] { return std::make_unique<ManualClock>(); });
+        QSignalSpy finished(&ending, &SessionRunner::finished);
+        ASSERT_TRUE(ending.start(QStringLiteral("sim"), LinkAction::ModemMode));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty() && !ending.isRunning(); }, kSessionLimitMs));
+        EXPECT_TRUE(ending.lineKept());
+        EXPECT_FALSE(lineFree());
+    }
+    EXPECT_TRUE(lineFree());
+}
+
+TEST_F(KeptLineTest, OpenLineKeepsThePortOrSaysWhyNot)
+{
+    QString reason;
+    ASSERT_TRUE(runner.openLine(QStringLiteral("sim"), &reason)) << reason.toStdString();
+    EXPECT_TRUE(runner.lineKept());
+    EXPECT_FALSE(lineFree());
+    EXPECT_FALSE(runner.openLine(QStringLiteral("/nonexistent/ttyKAVDEX"), &reason));
+    EXPECT_FALSE(reason.isEmpty());
+    // The line to the other port was let go before the new one was tried.
+    EXPECT_FALSE(runner.lineKept());
+    EXPECT_TRUE(lineFree());
+}
+
 TEST_F(KeptLineTest, FailedModemSessionKeepsTheLineAsWell)
 {
     inProcessModule()->setModemSwitches({.sim = SimCardState::PukRequired});
