@@ -3,6 +3,7 @@
 #include "app/EditorWidgets.h"
 #include "config/EditorModel.h"
 #include "config/EditorRules.h"
+#include "config/Schedules.h"
 #include "config/ValueLists.h"
 
 #include <QApplication>
@@ -27,6 +28,20 @@
 namespace kavdex {
 
 namespace {
+
+// A masked field shows its blanks as '_'; the model holds them as spaces, as files do.
+QString shownText(const QLineEdit &edit)
+{
+    if (edit.inputMask().isEmpty())
+        return edit.text();
+    return edit.displayText().replace(QLatin1Char('_'), QLatin1Char(' '));
+}
+
+bool isScheduleField(const QString &name)
+{
+    return name.startsWith(QLatin1String("SchDate_")) || name.startsWith(QLatin1String("SchTime1_"))
+           || name.startsWith(QLatin1String("SchTime2_"));
+}
 
 QString text16(const char16_t *text) { return text ? QString::fromUtf16(text) : QString(); }
 
@@ -255,6 +270,7 @@ QWidget *EditorBinding::createWindowButton(const QString &name, const QString &c
     }
     button->setText(caption);
     button->setObjectName(name);
+    button->setToolTip(manyRowButtonHint(name));
     connect(button, &QAbstractButton::clicked, this, [this, name] { buttonClicked(name); });
     named_.insert(name, button);
     return button;
@@ -350,6 +366,24 @@ QWidget *EditorBinding::createControl(int id, const char16_t *designCaption, QWi
     return widget;
 }
 
+void EditorBinding::checkTypedScheduleValue(int id, QLineEdit *edit)
+{
+    const QString text = model_.text(id);
+    const bool isDate = model_.control(id).name.startsWith(QLatin1String("SchDate_"));
+    if (isDate ? isAcceptedScheduleDate(text) : isAcceptedScheduleTime(text)) {
+        acceptedText_.insert(id, text);
+        return;
+    }
+    const QString empty = QString::fromLatin1(isDate ? kEmptyScheduleDate : kEmptyScheduleTime);
+    model_.userEdit(id, acceptedText_.value(id, empty));
+    refreshWidget(id, edit);
+    const QString shown = text.trimmed().isEmpty() ? text : QStringLiteral("\"") + text + QLatin1Char('"');
+    Q_EMIT inputRefused(isDate ? QStringLiteral("Nieprawidłowa data ") + shown
+                                     + QStringLiteral(": wpisz datę RRRR-MM-DD albo zostaw pole puste")
+                               : QStringLiteral("Nieprawidłowa godzina ") + shown
+                                     + QStringLiteral(": wpisz czas od 00:00 do 24:00 albo zostaw pole puste"));
+}
+
 void EditorBinding::connectControl(int id, QWidget *widget)
 {
     const QString name = model_.control(id).name;
@@ -358,9 +392,11 @@ void EditorBinding::connectControl(int id, QWidget *widget)
         if (!mask.isEmpty())
             edit->setInputMask(mask);
         connect(edit, &QLineEdit::textEdited, this, [this, id, edit] {
-            model_.userEdit(id, edit->inputMask().isEmpty() ? edit->text() : edit->displayText());
+            model_.userEdit(id, shownText(*edit));
             refresh(id);
         });
+        if (isScheduleField(name))
+            connect(edit, &QLineEdit::editingFinished, this, [this, id, edit] { checkTypedScheduleValue(id, edit); });
         if (isSmsTextField(name))
             edit->installEventFilter(this);
     } else if (auto *memo = qobject_cast<QPlainTextEdit *>(widget)) {
@@ -443,8 +479,9 @@ void EditorBinding::refreshWidget(int id, QWidget *widget)
     if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
         edit->setMaxLength(c.maxLength > 0 ? c.maxLength : 32767);
         edit->setToolTip(c.maxLength > 0 ? lengthHint(c.maxLength) : QString());
-        const QString shown = edit->inputMask().isEmpty() ? edit->text() : edit->displayText();
-        if (shown != c.text) {
+        if (shownText(*edit) != c.text) {
+            if (isScheduleField(c.name))
+                acceptedText_.insert(id, c.text);
             edit->setText(c.text);
             // A text set from outside shows from its start.
             edit->setCursorPosition(0);

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QGridLayout;
+class QLineEdit;
 class QScrollArea;
 class QWidget;
 
@@ -38,6 +39,10 @@ public:
     // the current pages do not show it.
     [[nodiscard]] QWidget *widget(const QString &name) const { return named_.value(name); }
 
+Q_SIGNALS:
+    // A typed value was refused and the field shows its last accepted value again.
+    void inputRefused(const QString &message);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -51,6 +56,7 @@ private:
     QWidget *createControl(int id, const char16_t *designCaption, QWidget *parent);
     QWidget *createWindowButton(const QString &name, const QString &caption, QWidget *parent, bool compact = false);
     void connectControl(int id, QWidget *widget);
+    void checkTypedScheduleValue(int id, QLineEdit *edit);
     void buttonClicked(const QString &name);
     void refresh(int id);
     void refreshWidget(int id, QWidget *widget);
@@ -58,6 +64,7 @@ private:
     [[nodiscard]] QString shownCaption(int id, const QString &modelText) const;
 
     EditorModel &model_;
+    QHash<int, QString> acceptedText_;  // schedule fields: the last value that passed the check
     ButtonHandler buttonHandler_;
     // A control may stand on several pages (the input names); its first widget answers to its name.
     QMultiHash<int, QWidget *> widgets_;

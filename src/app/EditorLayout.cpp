@@ -348,9 +348,9 @@ struct InputMask {
 };
 // The schedule fields: "20" and two year digits, month, day; hours and minutes.
 constexpr std::array kInputMasks{
-    InputMask{"SchDate", "2\\000-00-00; "},
-    InputMask{"SchTime1", "00:00; "},
-    InputMask{"SchTime2", "00:00; "},
+    InputMask{"SchDate", "2\\000-00-00;_"},
+    InputMask{"SchTime1", "00:00;_"},
+    InputMask{"SchTime2", "00:00;_"},
 };
 
 }  // namespace

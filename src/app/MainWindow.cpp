@@ -26,6 +26,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTime>
@@ -38,26 +40,37 @@ namespace kavdex {
 
 namespace {
 
-// Toolbar buttons in their order; the hidden ones wait for the windows they open.
+// Toolbar buttons in their order; the hidden ones wait for the windows they open. The
+// shortcuts are the ones a desktop user tries first; the tooltips name them.
 struct ToolbarButton {
     const char *name;
     const char16_t *caption;
     bool visible;
+    QStyle::StandardPixmap icon;
+    const char *shortcut;
+    const char16_t *tip;
 };
 
 constexpr std::array kToolbar{
-    ToolbarButton{"newConfig", u"&Nowy", true},
-    ToolbarButton{"openFileButton", u"&Otwórz", true},
-    ToolbarButton{"saveFileButton", u"&Zapisz", true},
-    ToolbarButton{"settingsButton", u"&Ustawien", true},
-    ToolbarButton{"ReadButton", u"O&dczytaj", true},
-    ToolbarButton{"writeButton", u"&Programuj", true},
-    ToolbarButton{"clearPassButton", u"Usun haslo", true},
-    ToolbarButton{"ToolButton2", u"Firmware", true},
-    ToolbarButton{"monitorButton", u"Monitor", false},
-    ToolbarButton{"historyButton", u"&Historia", true},
-    ToolbarButton{"ToolButton12", u"CFG->SMS", true},
-    ToolbarButton{"langButton", u"Jezyk", false},
+    ToolbarButton{"newConfig", u"&Nowy", true, QStyle::SP_FileIcon, "Ctrl+N", u"Nowa konfiguracja"},
+    ToolbarButton{"openFileButton", u"&Otwórz", true, QStyle::SP_DialogOpenButton, "Ctrl+O",
+                  u"Otwórz konfigurację z pliku"},
+    ToolbarButton{"saveFileButton", u"&Zapisz", true, QStyle::SP_DialogSaveButton, "Ctrl+S",
+                  u"Zapisz konfigurację do pliku"},
+    ToolbarButton{"settingsButton", u"&Ustawien", true, QStyle::SP_ComputerIcon, nullptr, u"Port komunikacyjny"},
+    ToolbarButton{"ReadButton", u"O&dczytaj", true, QStyle::SP_ArrowDown, "Ctrl+R",
+                  u"Odczytaj konfigurację z urządzenia"},
+    ToolbarButton{"writeButton", u"&Programuj", true, QStyle::SP_ArrowUp, "Ctrl+P",
+                  u"Zapisz konfigurację w urządzeniu"},
+    ToolbarButton{"clearPassButton", u"Usun haslo", true, QStyle::SP_DialogResetButton, nullptr,
+                  u"Usuń hasło urządzenia"},
+    ToolbarButton{"ToolButton2", u"Firmware", true, QStyle::SP_DriveHDIcon, nullptr, u"Wymiana firmware urządzenia"},
+    ToolbarButton{"monitorButton", u"Monitor", false, QStyle::SP_MediaPlay, "Ctrl+M", u"Monitor pracy urządzenia"},
+    ToolbarButton{"historyButton", u"&Historia", true, QStyle::SP_FileDialogDetailedView, "Ctrl+H",
+                  u"Historia zdarzeń urządzenia"},
+    ToolbarButton{"ToolButton12", u"CFG->SMS", true, QStyle::SP_MessageBoxInformation, nullptr,
+                  u"Konfiguracja jako polecenia SMS"},
+    ToolbarButton{"langButton", u"Jezyk", false, QStyle::SP_TitleBarMenuButton, nullptr, u"Język"},
 };
 
 QPlainTextEdit *makeMemo(const char *name, QWidget *parent)
@@ -121,14 +134,36 @@ MainWindow::MainWindow(const StartOptions &options, QWidget *parent)
 
 MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
+QMenu *MainWindow::createPopupMenu()
+{
+    // Qt's menu of toolbars would let the user hide the only toolbar for good.
+    return nullptr;
+}
+
 void MainWindow::buildToolbar()
 {
     auto *toolbar = addToolBar(QStringLiteral("ToolBar1"));
     toolbar->setObjectName(QStringLiteral("ToolBar1"));
+    // Once hidden, a toolbar would take every action with it: it stays where it is.
     toolbar->setMovable(false);
-    toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    toolbar->setFloatable(false);
+    toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
+    toolbar->toggleViewAction()->setEnabled(false);
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     for (const ToolbarButton &button : kToolbar) {
         QToolButton *tool = addToolButton(button.name, QString::fromUtf16(button.caption));
+        tool->setIcon(style()->standardIcon(button.icon));
+        QString tip = QString::fromUtf16(button.tip);
+        if (button.shortcut != nullptr) {
+            const QKeySequence keys(QLatin1String(button.shortcut));
+            tip += QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) + QLatin1Char(')');
+            auto *shortcut = new QShortcut(keys, this);
+            connect(shortcut, &QShortcut::activated, tool, [tool] {
+                if (tool->isVisible() && tool->isEnabled())
+                    tool->click();
+            });
+        }
+        tool->setToolTip(tip);
         toolbar->addWidget(tool)->setVisible(button.visible);
     }
     langButton_ = findChild<QToolButton *>(QStringLiteral("langButton"));
@@ -201,6 +236,8 @@ void MainWindow::buildEditor()
     connect(&model_, &EditorModel::focusRequested, this, &MainWindow::focusControl);
     binding_ = new EditorBinding(model_, this);
     binding_->setButtonHandler([this](const QString &name) { return editorButtonClicked(name); });
+    connect(binding_, &EditorBinding::inputRefused, this,
+            [this](const QString &message) { prompts_.notify(this, FileNotice{FileNotice::Kind::Error, message}); });
     binding_->build(editorFamilyFromInt(editorFamily_), areas_);
     wireWindowFields();
 }

@@ -18,6 +18,7 @@
 #include <optional>
 
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPlainTextEdit;
 class QScrollArea;
@@ -150,6 +151,8 @@ public:
 
     // The directory the dump file goes to (the current directory unless set).
     void setDumpDirectory(const QString &directory) { dumpDirectory_ = directory; }
+
+    QMenu *createPopupMenu() override;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/QtTranslations.h"
 #include "app/ShellTexts.h"
 #include "link/CountersWindow.h"
 #include "link/FirmwareWindow.h"
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     registerVirtualPort();
+    installPolishQtTexts(app);
     QApplication::setApplicationName(QLatin1String(kApplicationTitle));
     const StartOptions options = parseOptions(app);
 

@@ -150,6 +150,34 @@ void installManyRowButtons(EditorModel &m)
 
 }  // namespace
 
+QString manyRowButtonHint(const QString &button)
+{
+    static const struct {
+        const char *button;
+        const char *hint;
+    } hints[] = {
+        {"setNC", "Zmien wszystkie"}, {"setNO", "Zmien wszystkie"}, {"setReset", "Zmien wszystkie"},
+        {"setStatus", "Zmien wszystkie"}, {"setAlarm", "Zmien wszystkie"}, {"setReturn", "Zmien wszystkie"},
+        {"Image9", "Przelacz wszystkie"}, {"Image10", "Przelacz wszystkie"}, {"Image11", "Przelacz wszystkie"},
+        {"Image12", "Przelacz wszystkie"}, {"Image13", "Przelacz wszystkie"}, {"Image14", "Przelacz wszystkie"},
+        {"AlaramPhoneRepeat", "Kopiuj telefon wejścia 1 do wszystkich wejść"},
+        {"Image2", "Kopiuj telefon powrotu wejścia 2 do kolejnych wejść"},
+        {"AlarmPhoneCopy", "Kopiuj telefon alarmu wejścia 1 do telefonu powrotu wejścia 2"},
+        {"Image3", "Kopiuj telefon powrotu wejścia 2 do telefonu alarmu wejścia 1"},
+        {"clearAlarmPhone", "Wyczyść wszystkie telefony alarmu"},
+        {"clearReturnPhone", "Wyczyść wszystkie telefony powrotu"},
+        {"Image17", "Wyczyść wszystkie teksty alarmu"}, {"Image18", "Wyczyść wszystkie teksty powrotu"},
+        {"Image20", "Wyczyść wszystkie prywatne teksty alarmu"},
+        {"Image21", "Wyczyść wszystkie prywatne teksty powrotu"},
+        {"Image22", "Wyczyść wszystkie opisy wejść"}, {"Image23", "Wyczyść opis"},
+    };
+    for (const auto &entry : hints) {
+        if (button == QLatin1String(entry.button))
+            return QString::fromUtf8(entry.hint);
+    }
+    return {};
+}
+
 void installEditorRules(EditorModel &m)
 {
     struct StateRule {

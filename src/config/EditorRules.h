@@ -15,6 +15,9 @@ class EditorModel;
 // the design values.
 void installEditorRules(EditorModel &model);
 
+// What a button that changes many rows at once does, as its hint; empty for other buttons.
+[[nodiscard]] QString manyRowButtonHint(const QString &button);
+
 // The family chosen at start: captions, limits, lists and visibility of the
 // controls (the pages themselves belong to the main window).
 void applyFamily(EditorModel &model, EditorFamily family);

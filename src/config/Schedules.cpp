@@ -105,6 +105,16 @@ bool isValidScheduleTime(const QString &text)
     return hour < 24 && minute < 60;
 }
 
+bool isAcceptedScheduleTime(const QString &text)
+{
+    return text == str(kEmptyScheduleTime) || text == str(kWholeDayEnd) || isValidScheduleTime(text);
+}
+
+bool isAcceptedScheduleDate(const QString &text)
+{
+    return text == str(kEmptyScheduleDate) || isValidScheduleDate(text);
+}
+
 void checkScheduleRow(ScheduleRow &row)
 {
     const QString emptyDate = str(kEmptyScheduleDate);

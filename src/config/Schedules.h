@@ -29,6 +29,10 @@ struct ScheduleRow {
 // empty text ("24:00" stays), an action outside the list becomes 0.
 [[nodiscard]] bool isValidScheduleDate(const QString &text);
 [[nodiscard]] bool isValidScheduleTime(const QString &text);
+// What a schedule field may hold once typed: a valid value, the empty text, or "24:00" for a
+// time. Anything else is refused where it is typed, not left for the check to blank.
+[[nodiscard]] bool isAcceptedScheduleTime(const QString &text);
+[[nodiscard]] bool isAcceptedScheduleDate(const QString &text);
 void checkScheduleRow(ScheduleRow &row);
 
 // The 8-byte ScheduleRecord of a row and back.

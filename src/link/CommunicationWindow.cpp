@@ -6,6 +6,7 @@
 #include "link/SessionSounds.h"
 
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,7 +36,9 @@ CommunicationWindow::CommunicationWindow(QWidget *parent)
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
-    Memo1->setFont(QFont(QStringLiteral("Courier New"), 9));
+    // Frame dumps and the aligned labels of the log only read well in columns.
+    Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->installEventFilter(this);
     layout->addWidget(Memo1);
     auto *progress = new QHBoxLayout;
@@ -51,7 +54,6 @@ CommunicationWindow::CommunicationWindow(QWidget *parent)
     stopButton_->setObjectName(QStringLiteral("StopButton"));
     stopButton_->setAutoDefault(false);
     stopButton_->setEnabled(false);
-    progress->addWidget(stopButton_);
     layout->addLayout(progress);
     rateTimer_ = new QTimer(this);
     rateTimer_->setObjectName(QStringLiteral("RateTimer"));
@@ -59,7 +61,11 @@ CommunicationWindow::CommunicationWindow(QWidget *parent)
     closeButton_ = new QPushButton(QStringLiteral("&Zamknij"), this);
     closeButton_->setObjectName(QStringLiteral("CloseButton"));
     closeButton_->setDefault(true);
-    layout->addWidget(closeButton_, 0, Qt::AlignRight);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(stopButton_);
+    buttons->addWidget(closeButton_);
+    layout->addLayout(buttons);
     startTimer_ = new QTimer(this);
     startTimer_->setObjectName(QStringLiteral("StartTimer"));
     startTimer_->setSingleShot(true);

@@ -38,6 +38,19 @@ quint32 counterValue(const QString &text)
     return ok ? value : 0;
 }
 
+bool isCounterText(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 10)
+        return false;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    bool ok = false;
+    text.toUInt(&ok);
+    return ok;
+}
+
 QByteArray counterBytes(const std::array<quint32, 5> &values)
 {
     QByteArray bytes;

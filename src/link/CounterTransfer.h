@@ -18,6 +18,8 @@ inline constexpr int kCounterBytes = 4;
 
 // An edit's text as the counter sent: anything that is not an unsigned 32-bit number is 0.
 [[nodiscard]] quint32 counterValue(const QString &text);
+// True for the digits of a number from 0 to 4294967295, the only values a counter holds.
+[[nodiscard]] bool isCounterText(const QString &text);
 // 20 bytes, least significant byte of each counter first.
 [[nodiscard]] QByteArray counterBytes(const std::array<quint32, 5> &values);
 

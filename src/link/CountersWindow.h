@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QLabel;
 class QLineEdit;
 
 namespace kavdex {
@@ -29,6 +30,7 @@ private:
 
     CommunicationWindow &comm_;
     std::array<QLineEdit *, kCounterCount> EditCounter{};
+    QLabel *errorLabel_ = nullptr;
 };
 
 }  // namespace kavdex

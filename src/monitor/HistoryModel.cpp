@@ -157,6 +157,21 @@ void HistoryModel::setLabels(const QString &firmware, const QString &serialNumbe
     Q_EMIT labelsChanged();
 }
 
+int HistoryModel::newestGridRow() const
+{
+    static const qint64 zeroDate = dateSortKey(QString());
+    int newest = -1;
+    qint64 newestKey = zeroDate;
+    for (int row = 1; row < gridRowCount(); ++row) {
+        const qint64 key = dateSortKey(cell(row, 1));
+        if (key > newestKey) {
+            newestKey = key;
+            newest = row;
+        }
+    }
+    return newest;
+}
+
 int HistoryModel::gridRowCount() const
 {
     return layout_ == HistoryLayout::Qeb ? kQebEventBlocks : kEventRingSlots + 1;

@@ -52,6 +52,8 @@ public:
     // bytes, the file's name as serial number, then date order.
     void showFileHistory(QByteArrayView historyBytes, int writeIndex, const QString &configName);
 
+    // The grid row (from 1) of the newest record by date; -1 when no row has a date.
+    [[nodiscard]] int newestGridRow() const;
     [[nodiscard]] int gridRowCount() const;
     [[nodiscard]] int gridColumnCount() const;
     // The text of a grid cell; row 0 holds the titles.

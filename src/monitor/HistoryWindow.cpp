@@ -20,6 +20,10 @@ namespace kavdex {
 
 namespace {
 
+constexpr int kActionColumn = 2;
+// Enough rows to meet every event name; the QEB layout's column is wide already.
+constexpr int kFittedRows = 200;
+
 QPushButton *addButton(QHBoxLayout *row, const char *name, const QString &caption)
 {
     auto *button = new QPushButton(caption);
@@ -114,7 +118,31 @@ void HistoryWindow::showFileHistory(QByteArrayView history, int writeIndex, cons
 {
     applyLayout();
     model_.showFileHistory(history, writeIndex, configName);
+    showNewestRecord();
     refreshButtons();
+}
+
+void HistoryWindow::showNewestRecord()
+{
+    fitActionColumn();
+    const int newest = model_.newestGridRow();
+    if (newest < 1)
+        return;
+    grid_->selectRow(newest - 1);
+    grid_->scrollTo(model_.index(newest - 1, 0), QAbstractItemView::PositionAtCenter);
+}
+
+void HistoryWindow::fitActionColumn()
+{
+    // The action column must show a Contact ID and the longest event name whole.
+    int widest = 0;
+    const QFontMetrics metrics = grid_->fontMetrics();
+    for (int row = 1; row < model_.gridRowCount() && row <= kFittedRows; ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(model_.cell(row, kActionColumn)));
+    QHeaderView *header = grid_->horizontalHeader();
+    const int needed = widest + 3 * kTextLeftMarginPx;
+    if (header->sectionSize(kActionColumn) < needed)
+        header->resizeSection(kActionColumn, needed);
 }
 
 void HistoryWindow::showEvent(QShowEvent *event)
@@ -161,6 +189,7 @@ void HistoryWindow::readClicked()
     if (!read)
         return;
     model_.showRead(*read);
+    showNewestRecord();
     refreshButtons();
 }
 

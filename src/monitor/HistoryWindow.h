@@ -57,6 +57,9 @@ protected:
 
 private:
     void applyLayout();
+    // Selects and centres the newest record, so a read shows what happened last.
+    void showNewestRecord();
+    void fitActionColumn();
     void refreshLabels();
     void refreshButtons();
 

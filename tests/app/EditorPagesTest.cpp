@@ -167,7 +167,8 @@ TEST_F(EditorPagesTest, ScheduleRowsSwitchModeAndKeepTheirMasks)
     QLineEdit *date = widget<QLineEdit>(form, "SchDate_3");
     EXPECT_FALSE(date->isHidden());
     EXPECT_TRUE(form.editorWidget(QStringLiteral("SchDay_3_1"))->isHidden());
-    EXPECT_EQ(date->displayText(), QStringLiteral("20  -  -  "));
+    EXPECT_EQ(date->displayText(), QStringLiteral("20__-__-__"));
+    EXPECT_EQ(form.model().text(id(form, "SchDate_3")), QStringLiteral("20  -  -  "));
 
     QTest::mouseClick(widget<QToolButton>(form, "SchWholeDay_3"), Qt::LeftButton);
     EXPECT_EQ(widget<QLineEdit>(form, "SchTime2_3")->displayText(), QStringLiteral("24:00"));
@@ -177,4 +178,76 @@ TEST_F(EditorPagesTest, ScheduleRowsSwitchModeAndKeepTheirMasks)
     start->home(false);
     QTest::keyClicks(start, QStringLiteral("0830"));
     EXPECT_EQ(form.model().text(id(form, "SchTime1_4")), QStringLiteral("08:30"));
+}
+
+TEST_F(EditorPagesTest, ButtonsThatChangeManyRowsSayItInTheirHint)
+{
+    MainWindow form(options_);
+    const struct {
+        const char *button;
+        const char *hint;
+    } cases[] = {
+        {"setNC", "Zmien wszystkie"},
+        {"setAlarm", "Zmien wszystkie"},
+        {"Image9", "Przelacz wszystkie"},
+        {"Image14", "Przelacz wszystkie"},
+        {"clearAlarmPhone", "Wyczyść wszystkie telefony alarmu"},
+    };
+    for (const auto &entry : cases) {
+        QWidget *button = form.editorWidget(QLatin1String(entry.button));
+        ASSERT_NE(button, nullptr) << entry.button;
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(entry.hint)) << entry.button;
+    }
+}
+
+TEST_F(EditorPagesTest, AScheduleTimeOrDateThatCannotBeIsRefusedWhereItIsTyped)
+{
+    MainWindow form(options_);
+    QStringList errors;
+    MainPrompts prompts = standardPrompts();
+    prompts.notify = [&errors](QWidget *, const FileNotice &notice) {
+        if (notice.kind == FileNotice::Kind::Error)
+            errors.append(notice.text);
+    };
+    form.setPrompts(prompts);
+    form.show();
+    auto *time = widget<QLineEdit>(form, "SchTime1_1");
+    ASSERT_NE(time, nullptr);
+    // Blanks show as '_' and stay spaces in the model, as files hold them.
+    EXPECT_EQ(time->displayText(), QStringLiteral("__:__"));
+    EXPECT_EQ(form.model().text(id(form, "SchTime1_1")), QStringLiteral("  :  "));
+
+    const struct {
+        const char *typed;
+        bool accepted;
+    } cases[] = {{"0830", true}, {"2599", false}, {"2400", true}, {"83", false}, {"2401", false}, {"", true}};
+    QString lastAccepted = QStringLiteral("  :  ");
+    for (const auto &entry : cases) {
+        errors.clear();
+        time->setFocus();
+        time->selectAll();
+        QTest::keyClick(time, Qt::Key_Delete);
+        QTest::keyClicks(time, QLatin1String(entry.typed));
+        Q_EMIT time->editingFinished();
+        const QString now = form.model().text(id(form, "SchTime1_1"));
+        if (entry.accepted) {
+            EXPECT_TRUE(errors.isEmpty()) << entry.typed;
+            lastAccepted = now;
+        } else {
+            EXPECT_EQ(errors.size(), 1) << entry.typed;
+            EXPECT_TRUE(errors.value(0).startsWith(QStringLiteral("Nieprawidłowa godzina"))) << entry.typed;
+            EXPECT_EQ(now, lastAccepted) << entry.typed;
+        }
+    }
+    EXPECT_EQ(form.model().text(id(form, "SchTime1_1")), QStringLiteral("  :  "));
+
+    errors.clear();
+    auto *date = widget<QLineEdit>(form, "SchDate_1");
+    ASSERT_NE(date, nullptr);
+    date->setFocus();
+    date->setCursorPosition(2);
+    QTest::keyClicks(date, QStringLiteral("240230"));
+    Q_EMIT date->editingFinished();
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(form.model().text(id(form, "SchDate_1")), QStringLiteral("20  -  -  "));
 }

@@ -1,10 +1,14 @@
+#include "link/CommunicationWindow.h"
+#include "link/CounterTransfer.h"
 #include "link/CountersWindow.h"
 #include "link/FirmwareWindow.h"
-#include "link/CommunicationWindow.h"
 #include "link/TransferRate.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +72,33 @@ TEST(CounterForm, ShowsAndHandsBackTheFiveEdits)
     form.showCounters(values);
     EXPECT_EQ(form.counters(), values);
     EXPECT_NE(form.findChild<QPushButton *>(QStringLiteral("SaveButton")), nullptr);
+}
+
+TEST(CounterForm, TakesDigitsOnlyAndRefusesANonNumberBeforeAnySession)
+{
+    CommunicationWindow comm;
+    CountersWindow form(comm);
+    auto *first = form.findChild<QLineEdit *>(QStringLiteral("EditCounter1"));
+    ASSERT_NE(first, nullptr);
+    first->clear();
+    QTest::keyClicks(first, QStringLiteral("12a3-4"));
+    EXPECT_EQ(first->text(), QStringLiteral("1234"));
+
+    form.showCounters({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4294967296"), QStringLiteral("4"),
+                       QStringLiteral("5")});
+    // A session would open the modal communication window; the refusal comes first.
+    QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("SaveButton")), Qt::LeftButton);
+    EXPECT_FALSE(comm.isVisible());
+    EXPECT_TRUE(form.findChild<QLabel *>(QStringLiteral("CounterErrorLabel"))->text().startsWith(
+        QStringLiteral("Wejscie 3: ")));
+}
+
+TEST(CounterText, IsADecimalNumberACounterHolds)
+{
+    for (const char *good : {"0", "7", "4294967295", "0000000001"})
+        EXPECT_TRUE(isCounterText(QLatin1String(good))) << good;
+    for (const char *bad : {"", "4294967296", "-1", "+1", " 1", "1 ", "x", "12345678901", "1e3"})
+        EXPECT_FALSE(isCounterText(QLatin1String(bad))) << bad;
 }
 
 TEST(TransferRate, CountsFromTheFirstReportAndEstimatesTheRest)

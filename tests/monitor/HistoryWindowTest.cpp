@@ -5,6 +5,7 @@
 #include "monitor/HistoryPrinter.h"
 #include "sim/SampleEvents.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -231,4 +232,38 @@ TEST(HistoryCellDelegate, SelectedRowsHaveYellowTextAndOthersBlack)
     const auto [plainYellow, plainBlack] = paintCell(false);
     EXPECT_EQ(plainYellow, 0);
     EXPECT_GT(plainBlack, 0);
+}
+
+TEST_F(HistoryWindowTest, AReadSelectsTheNewestRecordAndFitsTheActionColumn)
+{
+    answerReads(sampleRead());
+    form_.show();
+    QTest::mouseClick(button("ReadButton"), Qt::LeftButton);
+    const QModelIndex current = grid()->currentIndex();
+    ASSERT_TRUE(current.isValid());
+    // The newest date of the whole grid is on the selected row.
+    const auto model = grid()->model();
+    const QString selectedDate = model->index(current.row(), 1).data().toString();
+    for (int row = 0; row < model->rowCount(); ++row)
+        EXPECT_LE(model->index(row, 1).data().toString(), selectedDate) << row;
+    EXPECT_FALSE(selectedDate.isEmpty());
+    // Row numbers and the ring order stay: the selected row is not moved to the top.
+    EXPECT_EQ(model->index(current.row(), 0).data().toString().toInt(), current.row() + 1);
+    int widest = 0;
+    for (int row = 0; row < model->rowCount(); ++row)
+        widest = std::max(widest, grid()->fontMetrics().horizontalAdvance(model->index(row, 2).data().toString()));
+    EXPECT_GE(grid()->horizontalHeader()->sectionSize(2), widest);
+}
+
+TEST(HistoryCellText, IsCutOnlyWhenTheCellIsNarrowerThanTheText)
+{
+    QStyleOptionViewItem option;
+    option.fontMetrics = QFontMetrics(QApplication::font());
+    const QString text = QStringLiteral("Kontrola obecności napięcia sieci");
+    const int needed = option.fontMetrics.horizontalAdvance(text) + kTextLeftMarginPx;
+    option.rect = QRect(0, 0, needed, 20);
+    EXPECT_FALSE(isTextCut(text, option));
+    option.rect = QRect(0, 0, needed - 1, 20);
+    EXPECT_TRUE(isTextCut(text, option));
+    EXPECT_FALSE(isTextCut(QString(), option));
 }
