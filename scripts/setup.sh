@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build="${KAVDEX_BUILD_DIR:-$here/build}"
 
 packages=(
-  cmake g++ make git pkg-config ccache
+  cmake g++ make git pkg-config ccache dpkg-dev file
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev qt6-translations-l10n
   libcups2-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth

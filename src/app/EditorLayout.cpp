@@ -91,7 +91,8 @@ constexpr std::array kReportCells{
 constexpr std::array kSecurityCells{
     C("SecurityPhoneLabel", u"Numery uprawnione (sterujące):", 2), BR,
     C("fSecurityPhone1"), C("fSecurityPhone2"), BR,
-    C("fSecurityPhone3"), C("fSecurityPhone4"),
+    C("fSecurityPhone3"), C("fSecurityPhone4"), BR,
+    B("ButtonAddPhones", u"Dodatkowe numery sterujace", 2),
 };
 
 constexpr std::array kPowerCells{
@@ -248,10 +249,16 @@ constexpr std::array kAddOnCells{
     LayoutCell{CellType::Logo, "Image1", u"KAVDEX"},
 };
 
+constexpr std::array kPhoneBaseCells{
+    B("ButtonManagePhones", u"Zarządzaj numerami"),
+};
+
 constexpr LayoutSection kScheduleSection{"SchGroup", u"", SectionKind::Table, {}, kScheduleColumns, 1, 27};
 
 constexpr std::array kAddOnsSections{
     LayoutSection{"AddOnTools", u"Narzędzia", SectionKind::Form, kAddOnCells},
+    LayoutSection{"PhoneBaseGroup", u"Firmware z 4000 numerów telefonów (subwersja 4)", SectionKind::Form,
+                  kPhoneBaseCells},
     kScheduleSection,
 };
 

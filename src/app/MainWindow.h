@@ -38,6 +38,8 @@ class SmsManagerWindow;
 class ModemWindow;
 class FamilyDialog;
 class HistoryWindow;
+class PhoneBaseWindow;
+class ControlNumbersWindow;
 class CommunicationWindow;
 class FirmwareWindow;
 class PortJobRunner;
@@ -81,6 +83,9 @@ public:
     void setHistoryWindow(HistoryWindow *history);
     void setCountersWindow(CountersWindow *counters) { countersWindow_ = counters; }
     void setFirmwareWindow(FirmwareWindow *firmware) { firmwareWindow_ = firmware; }
+    // The 4000-number window reads and writes the program's phone base through this window's port.
+    void setPhoneBaseWindow(PhoneBaseWindow *phones);
+    void setControlNumbersWindow(ControlNumbersWindow *numbers) { controlNumbersWindow_ = numbers; }
     void setPrompts(MainPrompts prompts) { prompts_ = std::move(prompts); }
     // Replaces the communication window's session (tests).
     void setLinkRunner(LinkRunner runner) { linkRunner_ = std::move(runner); }
@@ -125,6 +130,8 @@ public:
     void writeClicked();
     void clearPasswordClicked();
     void historyClicked();
+    void managePhonesClicked();
+    void controlNumbersClicked();
     void firmwareClicked();
     void readCountersClicked();
     void outputNamesHelpClicked();
@@ -197,6 +204,8 @@ private:
     HistoryWindow *historyWindow_ = nullptr;
     CountersWindow *countersWindow_ = nullptr;
     FirmwareWindow *firmwareWindow_ = nullptr;
+    PhoneBaseWindow *phoneBaseWindow_ = nullptr;
+    ControlNumbersWindow *controlNumbersWindow_ = nullptr;
     QString programDir_;
     QString banner_;
     QString comPortName_;

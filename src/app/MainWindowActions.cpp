@@ -248,6 +248,10 @@ bool MainWindow::editorButtonClicked(const QString &name)
         {"storeEepTable", &MainWindow::takeSnapshotClicked},
         {"tab2temp", &MainWindow::takeTempCopyClicked},
         {"echo", &MainWindow::echoClicked},
+        {"Button4kNumbers", &MainWindow::managePhonesClicked},
+        {"ButtonManagePhones", &MainWindow::managePhonesClicked},
+        {"Button56numbers", &MainWindow::controlNumbersClicked},
+        {"ButtonAddPhones", &MainWindow::controlNumbersClicked},
     };
     for (const auto &entry : handlers) {
         if (name == QLatin1String(entry.name)) {

@@ -8,6 +8,9 @@
 #include "link/SettingsWindow.h"
 #include "sim/InProcessModule.h"
 #include "monitor/HistoryWindow.h"
+#include "phones/ControlNumbersWindow.h"
+#include "phones/PhoneBaseWindow.h"
+#include "phones/PhoneImportWindow.h"
 #include "tools/ObjectLookupWindow.h"
 #include "tools/HelpWindow.h"
 #include "app/FamilyDialog.h"
@@ -50,6 +53,8 @@ int main(int argc, char *argv[])
 
     // The windows are created once, in this order, and live until the program ends.
     MainWindow form1(options);
+    PhoneBaseWindow phoneBaseWindow(&form1);
+    form1.setPhoneBaseWindow(&phoneBaseWindow);
     SettingsWindow settingsWindow(form1.settingsFile(), &form1);
     form1.setSettingsWindow(&settingsWindow);
     CommunicationWindow communicationWindow(&form1);
@@ -69,8 +74,12 @@ int main(int argc, char *argv[])
     form1.setSmsWindows(&formSmsManager, &formModem);
     HelpWindow formHelp(&form1);
     form1.setHelpWindow(&formHelp);
+    ControlNumbersWindow controlNumbersWindow(&form1);
+    form1.setControlNumbersWindow(&controlNumbersWindow);
     FamilyDialog formSelect(form1.windowTitle(), &form1);
     form1.setFamilyDialog(&formSelect);
+    PhoneImportWindow phoneImportWindow(&form1);
+    phoneBaseWindow.setImportWindow(&phoneImportWindow);
 
     form1.show();
     return QApplication::exec();

@@ -1,6 +1,7 @@
 #include "cli/CliOptions.h"
 #include "cli/CliSession.h"
 #include "cli/CliTransfer.h"
+#include "cli/PhoneFiles.h"
 #include "cli/TransferCommands.h"
 #include "link/TransferPlans.h"
 
@@ -14,8 +15,8 @@ int runReadPhones(const CliOptions &options)
     const int status = runCliSession(options, LinkAction::ReadPhoneBase, &buffers.job);
     if (status != kExitSuccess)
         return status;
-    return writeWholeFile(options.operands.value(0), QByteArrayView(buffers.phones).first(size)) ? kExitSuccess
-                                                                                               : kExitUsage;
+    return writePhoneFile(options.operands.value(0), QByteArrayView(buffers.phones).first(size)) ? kExitSuccess
+                                                                                                  : kExitUsage;
 }
 
 }  // namespace kavdex

@@ -1,6 +1,7 @@
 #include "sim/ModuleMemories.h"
 
 #include "sim/SampleEvents.h"
+#include "sim/SamplePhones.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -54,6 +55,7 @@ QByteArray ModuleMemories::initialExternalMemory()
         QByteArray bytes(kExternalSize, '\0');
         bytes.replace(kEventRingOffset, kEventRingSize, sampleStandardEventRing().bytes);
         bytes.replace(kQebEventOffset, kQebEventSize, sampleQebEventMemory());
+        bytes.replace(kPhoneBaseOffset, kPhoneBaseSize, samplePhoneBase(kPhoneBaseSize));
         return bytes;
     }();
     return memory;

@@ -10,7 +10,8 @@ namespace kavdex {
 // The memories of the virtual module. The page commands address one linear memory, page p of
 // size s at p * s, which is also what the external-memory read returns: the configuration
 // sits at 0, the standard event ring at 5120, the phone base at 65536 and the QEB event
-// memory at 131072. A new module holds the sample events in both event memories.
+// memory at 131072. A new module holds the sample events in both event memories and the
+// sample phone base.
 struct ModuleMemories {
     static constexpr int kExternalSize = 524288;
     static constexpr int kInternalSize = 1024;

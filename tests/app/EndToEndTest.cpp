@@ -9,6 +9,8 @@
 #include "link/SessionRunner.h"
 #include "sim/VirtualModule.h"
 
+#include "support/SessionCloser.h"
+
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -16,29 +18,6 @@
 #include <gtest/gtest.h>
 
 using namespace kavdex;
-
-namespace {
-
-// Presses the communication window's "&Zamknij" as soon as its session has ended.
-class SessionCloser : public QObject {
-public:
-    explicit SessionCloser(CommunicationWindow &comm) : comm_(comm)
-    {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, this, [this] {
-            auto *close = comm_.findChild<QPushButton *>(QStringLiteral("CloseButton"));
-            if (comm_.isVisible() && close && close->isEnabled())
-                close->click();
-        });
-        timer_.start();
-    }
-
-private:
-    CommunicationWindow &comm_;
-    QTimer timer_;
-};
-
-}  // namespace
 
 TEST(EndToEndTest, ReadEditSaveWriteNewAndOpenAgainOnTheVirtualModule)
 {

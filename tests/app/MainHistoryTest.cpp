@@ -7,6 +7,8 @@
 #include "monitor/HistoryWindow.h"
 #include "sim/SampleEvents.h"
 
+#include "support/SessionCloser.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
@@ -178,14 +180,7 @@ TEST_F(MainHistoryTest, ReadFromTheVirtualModuleThroughTheCommunicationWindowLab
     CommunicationWindow comm(form.get());
     comm.runner().setClockFactory([] { return std::make_unique<ManualClock>(); });
     form->setCommunicationWindow(&comm);
-    // The communication window stays open after its session until "&Zamknij".
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, &comm, [&comm] {
-        auto *close = comm.findChild<QPushButton *>(QStringLiteral("CloseButton"));
-        if (comm.isVisible() && close && close->isEnabled())
-            close->click();
-    });
-    closer.start(20);
+    const SessionCloser closer(comm);
 
     QTimer::singleShot(0, &history_, [&] {
         history_.readClicked();

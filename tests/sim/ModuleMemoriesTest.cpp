@@ -1,5 +1,9 @@
 #include "sim/ModuleMemories.h"
 
+#include "phones/PhoneEntryCodec.h"
+#include "phones/PhoneTable.h"
+#include "sim/SamplePhones.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -71,6 +75,22 @@ TEST(ModuleMemories, ClearingWipesPasswordConfigurationAndEventsButNotThePhoneBa
     EXPECT_EQ(memories.external.mid(ModuleMemories::kQebEventOffset, ModuleMemories::kQebEventSize),
               QByteArray(ModuleMemories::kQebEventSize, '\xFF'));
     EXPECT_EQ(memories.external.at(ModuleMemories::kPhoneBaseOffset), 'x');
+}
+
+TEST(ModuleMemories, ANewModuleHoldsASoundPhoneBaseWithNumbersCodesAndTexts)
+{
+    const ModuleMemories memories;
+    const QByteArray base = memories.external.mid(ModuleMemories::kPhoneBaseOffset, ModuleMemories::kPhoneBaseSize);
+    EXPECT_EQ(firstFaultyEntryByte(base), -1);
+    PhoneTable table;
+    table.fillFromImage(base);
+    EXPECT_EQ(table.occupiedCount(), kSamplePhoneNumbers + kSamplePhoneCodes);
+    EXPECT_TRUE(table.checkNumbers());
+    EXPECT_EQ(table.row(0).number, QStringLiteral("600100000"));
+    EXPECT_TRUE(table.row(kSamplePhoneNumbers).number.startsWith(u'T'));
+    EXPECT_EQ(table.row(kSamplePhoneNumbers + 3).number.size(), 12);
+    EXPECT_FALSE(table.welcomeText().isEmpty());
+    EXPECT_FALSE(table.goodbyeText().isEmpty());
 }
 
 }  // namespace
