@@ -37,6 +37,23 @@ QString shownText(const QLineEdit &edit)
     return edit.displayText().replace(QLatin1Char('_'), QLatin1Char(' '));
 }
 
+// Columns whose controls hide and show row by row (an output's parameter list, a schedule
+// row's days or date): hidden, they keep their place so the columns beside them stay put.
+bool keepsPlaceWhenHidden(const QString &base)
+{
+    static const QStringList bases{QStringLiteral("OutputParam"), QStringLiteral("OutputParamLabel"),
+                                   QStringLiteral("SchDay"), QStringLiteral("SchDate"), QStringLiteral("SchDated"),
+                                   QStringLiteral("SchWeekly")};
+    return bases.contains(base);
+}
+
+void keepPlaceWhenHidden(QWidget *widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
 bool isScheduleField(const QString &name)
 {
     return name.startsWith(QLatin1String("SchDate_")) || name.startsWith(QLatin1String("SchTime1_"))
@@ -162,6 +179,8 @@ void EditorBinding::placeTable(QGridLayout *grid, const LayoutSection &section, 
             if (id < 0)
                 continue;
             QWidget *control = createControl(id, nullptr, parent);
+            if (keepsPlaceWhenHidden(base))
+                keepPlaceWhenHidden(control);
             if (info.chars > 0) {
                 const int wide = control->fontMetrics().averageCharWidth() * info.chars;
                 control->setMinimumWidth(wide);
@@ -185,8 +204,12 @@ void EditorBinding::placeTransposed(QGridLayout *grid, const LayoutSection &sect
         grid->addWidget(new QLabel(text16(info.header), parent), gridRow, 0);
         for (int row = section.firstRow; row <= section.lastRow; ++row) {
             const int id = model_.id(QLatin1String(info.base), row, info.col);
-            if (id >= 0)
-                grid->addWidget(createControl(id, nullptr, parent), gridRow, row - section.firstRow + 1);
+            if (id < 0)
+                continue;
+            QWidget *control = createControl(id, nullptr, parent);
+            if (keepsPlaceWhenHidden(QLatin1String(info.base)))
+                keepPlaceWhenHidden(control);
+            grid->addWidget(control, gridRow, row - section.firstRow + 1);
         }
         ++gridRow;
     }

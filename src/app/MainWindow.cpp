@@ -6,6 +6,7 @@
 #include "app/MainMessages.h"
 #include "app/MainPages.h"
 #include "base/MessageBoxes.h"
+#include "base/ScreenFit.h"
 #include "app/ShellTexts.h"
 #include "base/SettingsFile.h"
 #include "config/EditorRules.h"
@@ -65,7 +66,7 @@ constexpr std::array kToolbar{
     ToolbarButton{"clearPassButton", u"Usun haslo", true, QStyle::SP_DialogResetButton, nullptr,
                   u"Usuń hasło urządzenia"},
     ToolbarButton{"ToolButton2", u"Firmware", true, QStyle::SP_DriveHDIcon, nullptr, u"Wymiana firmware urządzenia"},
-    ToolbarButton{"monitorButton", u"Monitor", false, QStyle::SP_MediaPlay, "Ctrl+M", u"Monitor pracy urządzenia"},
+    ToolbarButton{"monitorButton", u"Monitor", true, QStyle::SP_MediaPlay, "Ctrl+M", u"Monitor pracy urządzenia"},
     ToolbarButton{"historyButton", u"&Historia", true, QStyle::SP_FileDialogDetailedView, "Ctrl+H",
                   u"Historia zdarzeń urządzenia"},
     ToolbarButton{"ToolButton12", u"CFG->SMS", true, QStyle::SP_MessageBoxInformation, nullptr,
@@ -129,7 +130,7 @@ MainWindow::MainWindow(const StartOptions &options, QWidget *parent)
     refreshStatusPanels();
     // Key preview: the diagnostics sequence is seen before the focused control.
     qApp->installEventFilter(this);
-    resize(1100, 520);
+    resizeWithinScreen(*this, QSize(1100, 520));
 }
 
 MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
@@ -175,7 +176,8 @@ void MainWindow::buildToolbar()
         {"saveFileButton", &MainWindow::saveFileClicked}, {"settingsButton", &MainWindow::settingsClicked},
         {"ReadButton", &MainWindow::readClicked},      {"writeButton", &MainWindow::writeClicked},
         {"clearPassButton", &MainWindow::clearPasswordClicked}, {"historyButton", &MainWindow::historyClicked},
-        {"ToolButton2", &MainWindow::firmwareClicked}, {"ToolButton12", &MainWindow::cfgToSmsClicked},
+        {"ToolButton2", &MainWindow::firmwareClicked},  {"monitorButton", &MainWindow::monitorClicked},
+        {"ToolButton12", &MainWindow::cfgToSmsClicked},
         {"langButton", &MainWindow::switchLanguageClicked},
     };
     for (const auto &action : actions)
@@ -440,6 +442,7 @@ void MainWindow::applyFamily(int family)
         pages_->setTabText(pages_->indexOf(page(QLatin1String(info.ownPage))), QString::fromUtf16(info.caption));
     pages_->setCurrentWidget(page(visible.front()));
     showPage(pages_->currentIndex());
+    Q_EMIT familyApplied(info.family);
 }
 
 void MainWindow::showPage(int index)
@@ -448,9 +451,21 @@ void MainWindow::showPage(int index)
     if (!current)
         return;
     if (const MainPage *info = findMainPage(current->objectName()); info && info->windowHeight > 0)
-        resize(width(), info->windowHeight);
+        fitToPage(*current, info->windowHeight);
     if (current->objectName() == QLatin1String(kServicePageName))
         clearSerialField();
+}
+
+void MainWindow::fitToPage(QWidget &page, int designHeight)
+{
+    // The family's page height, or more where the page needs it to show without scrolling,
+    // but never more than the screen: there the page scrolls inside the window.
+    QSize wanted(width(), designHeight);
+    if (QScrollArea *area = areas_.value(page.objectName()); area && area->widget() && isVisible()) {
+        const QSize chrome = size() - area->viewport()->size();
+        wanted = wanted.expandedTo(area->widget()->sizeHint() + chrome);
+    }
+    resizeWithinScreen(*this, wanted);
 }
 
 void MainWindow::clearSerialField()

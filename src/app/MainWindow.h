@@ -38,6 +38,7 @@ class SmsManagerWindow;
 class ModemWindow;
 class FamilyDialog;
 class HistoryWindow;
+class MonitorWindow;
 class PhoneBaseWindow;
 class ControlNumbersWindow;
 class CommunicationWindow;
@@ -81,6 +82,7 @@ public:
     void setSmsWindows(SmsManagerWindow *manager, ModemWindow *modem);
     void setObjectLookupWindow(ObjectLookupWindow *form) { objectLookupWindow_ = form; }
     void setHistoryWindow(HistoryWindow *history);
+    void setMonitorWindow(MonitorWindow *monitor) { monitorWindow_ = monitor; }
     void setCountersWindow(CountersWindow *counters) { countersWindow_ = counters; }
     void setFirmwareWindow(FirmwareWindow *firmware) { firmwareWindow_ = firmware; }
     // The 4000-number window reads and writes the program's phone base through this window's port.
@@ -130,6 +132,9 @@ public:
     void writeClicked();
     void clearPasswordClicked();
     void historyClicked();
+    // The live monitor on the port of the main window, its display cleared; also after a
+    // successful write.
+    void monitorClicked();
     void managePhonesClicked();
     void controlNumbersClicked();
     void firmwareClicked();
@@ -161,6 +166,10 @@ public:
 
     QMenu *createPopupMenu() override;
 
+Q_SIGNALS:
+    // The family the user works with, once it is applied.
+    void familyApplied(int family);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -173,6 +182,7 @@ private:
     void buildEditor();
     void wireWindowFields();
     void clearSerialField();
+    void fitToPage(QWidget &page, int designHeight);
     void selectFamilyAtFirstShow();
     void showPage(int index);
     void showPageAndFocus(const QString &page, const QString &control);
@@ -202,6 +212,7 @@ private:
     SmsManagerWindow *smsManagerWindow_ = nullptr;
     ObjectLookupWindow *objectLookupWindow_ = nullptr;
     HistoryWindow *historyWindow_ = nullptr;
+    MonitorWindow *monitorWindow_ = nullptr;
     CountersWindow *countersWindow_ = nullptr;
     FirmwareWindow *firmwareWindow_ = nullptr;
     PhoneBaseWindow *phoneBaseWindow_ = nullptr;

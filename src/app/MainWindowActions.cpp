@@ -8,6 +8,7 @@
 #include "link/CommunicationWindow.h"
 #include "monitor/HistoryExport.h"
 #include "monitor/HistoryWindow.h"
+#include "monitor/MonitorWindow.h"
 #include "tools/HelpWindow.h"
 #include "tools/SmsDescriptionsWindow.h"
 
@@ -134,7 +135,8 @@ void MainWindow::saveFileClicked()
     if (path.isEmpty())
         return;
     if (prompts_.fileExists(path) && !prompts_.ask(this, utf8(kAskOverwrite))) {
-        prompts_.notify(this, FileNotice{FileNotice::Kind::Error, utf8(kSaveCancelled)});
+        // The user's own choice, not a failure.
+        prompts_.notify(this, FileNotice{FileNotice::Kind::Information, utf8(kSaveCancelled)});
         return;
     }
     lastDirectory_ = QFileInfo(path).absolutePath();
@@ -159,7 +161,19 @@ void MainWindow::readClicked()
 void MainWindow::writeClicked()
 {
     document_.buildImage();
-    runLink(LinkAction::WriteConfiguration, kConfigTransferLength);
+    if (runLink(LinkAction::WriteConfiguration, kConfigTransferLength))
+        monitorClicked();
+}
+
+void MainWindow::monitorClicked()
+{
+    if (!monitorWindow_)
+        return;
+    monitorWindow_->setPortName(comPortName_);
+    monitorWindow_->setReverseReset(reverseReset_);
+    monitorWindow_->setQebMode(qebMode_);
+    monitorWindow_->clearDisplayClicked();
+    monitorWindow_->open();
 }
 
 void MainWindow::clearPasswordClicked()

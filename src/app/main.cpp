@@ -8,10 +8,13 @@
 #include "link/SettingsWindow.h"
 #include "sim/InProcessModule.h"
 #include "monitor/HistoryWindow.h"
+#include "monitor/MonitorWindow.h"
+#include "monitor/TerminalWindow.h"
 #include "phones/ControlNumbersWindow.h"
 #include "phones/PhoneBaseWindow.h"
 #include "phones/PhoneImportWindow.h"
 #include "tools/ObjectLookupWindow.h"
+#include "tools/HelpText.h"
 #include "tools/HelpWindow.h"
 #include "app/FamilyDialog.h"
 #include "tools/SmsDescriptionsWindow.h"
@@ -53,6 +56,9 @@ int main(int argc, char *argv[])
 
     // The windows are created once, in this order, and live until the program ends.
     MainWindow form1(options);
+    // The virtual module plays a module of the family chosen, already programmed.
+    QObject::connect(&form1, &MainWindow::familyApplied,
+                     [](int family) { useSampleConfigurationOf(editorFamilyFromInt(family)); });
     PhoneBaseWindow phoneBaseWindow(&form1);
     form1.setPhoneBaseWindow(&phoneBaseWindow);
     SettingsWindow settingsWindow(form1.settingsFile(), &form1);
@@ -65,6 +71,10 @@ int main(int argc, char *argv[])
     form1.setCountersWindow(&formCounter);
     HistoryWindow historyWindow(&form1);
     form1.setHistoryWindow(&historyWindow);
+    TerminalWindow terminalWindow(&form1);
+    MonitorWindow monitorWindow(terminalWindow, &form1);
+    monitorWindow.setFirmwareHandler([&firmwareWindow] { firmwareWindow.exec(); });
+    form1.setMonitorWindow(&monitorWindow);
     ObjectLookupWindow formDevuvuduz(&form1);
     form1.setObjectLookupWindow(&formDevuvuduz);
     SmsDescriptionsWindow formSmsDescription(&form1);
@@ -74,6 +84,10 @@ int main(int argc, char *argv[])
     form1.setSmsWindows(&formSmsManager, &formModem);
     HelpWindow formHelp(&form1);
     form1.setHelpWindow(&formHelp);
+    firmwareWindow.setHelp([&formHelp] {
+        formHelp.prepare(kFirmwareFilesHelpTopic);
+        formHelp.exec();
+    });
     ControlNumbersWindow controlNumbersWindow(&form1);
     form1.setControlNumbersWindow(&controlNumbersWindow);
     FamilyDialog formSelect(form1.windowTitle(), &form1);

@@ -77,8 +77,22 @@ PrivateProfile PrivateProfile::fromBytes(QByteArrayView bytes)
 
 void PrivateProfile::addLine(Section &section, Line line)
 {
-    if (!line.key.isEmpty() && !section.keyIndex.contains(fold(line.key)))
-        section.keyIndex.insert(fold(line.key), static_cast<int>(section.lines.size()));
+    // The header (or the first line before any header) is never part of the tail.
+    if (!section.lines.empty() && line.text.trimmed().isEmpty()) {
+        section.blankTail.push_back(std::move(line));
+        return;
+    }
+    for (Line &blank : section.blankTail)
+        section.lines.push_back(std::move(blank));
+    section.blankTail.clear();
+    const QString folded = line.key.isEmpty() ? QString() : fold(line.key);
+    appendLine(section, std::move(line), folded);
+}
+
+void PrivateProfile::appendLine(Section &section, Line line, const QString &foldedKey)
+{
+    if (!foldedKey.isEmpty() && !section.keyIndex.contains(foldedKey))
+        section.keyIndex.insert(foldedKey, static_cast<int>(section.lines.size()));
     section.lines.push_back(std::move(line));
 }
 
@@ -104,9 +118,11 @@ QByteArray PrivateProfile::toBytes() const
 {
     QString text;
     for (const Section &section : sections_) {
-        for (const Line &line : section.lines) {
-            text += line.text;
-            text += QLatin1String("\r\n");
+        for (const auto *part : {&section.lines, &section.blankTail}) {
+            for (const Line &line : *part) {
+                text += line.text;
+                text += QLatin1String("\r\n");
+            }
         }
     }
     return toCp1250(text);
@@ -214,27 +230,16 @@ void PrivateProfile::writeString(const QString &section, const QString &key, con
     QString value = text;
     value.replace(u'\r', u' ').replace(u'\n', u' ');
     Section &s = sectionForWrite(section);
-    const auto it = s.keyIndex.constFind(fold(key));
+    const QString folded = fold(key);
+    const auto it = s.keyIndex.constFind(folded);
     if (it != s.keyIndex.constEnd()) {
         Line &line = s.lines[static_cast<size_t>(*it)];
         line.value = value;
         line.text = line.key + QLatin1Char('=') + value;
         return;
     }
-    Line line{key.trimmed() + QLatin1Char('=') + value, key.trimmed(), value};
-    auto insertAt = s.lines.size();
-    while (insertAt > 1 && s.lines[insertAt - 1].text.trimmed().isEmpty())
-        --insertAt;
-    if (insertAt == s.lines.size()) {
-        addLine(s, std::move(line));
-        return;
-    }
-    s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(line));
-    s.keyIndex.clear();
-    for (size_t i = 0; i < s.lines.size(); ++i) {
-        if (!s.lines[i].key.isEmpty() && !s.keyIndex.contains(fold(s.lines[i].key)))
-            s.keyIndex.insert(fold(s.lines[i].key), static_cast<int>(i));
-    }
+    const QString name = key.trimmed();
+    appendLine(s, Line{name + QLatin1Char('=') + value, name, value}, folded);
 }
 
 void PrivateProfile::writeInteger(const QString &section, const QString &key, int value)

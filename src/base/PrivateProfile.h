@@ -60,13 +60,17 @@ private:
         QString name;           // empty for the lines before the first section
         bool hasHeader = false;
         std::vector<Line> lines;
-        QHash<QString, int> keyIndex;  // folded key -> first line holding it
+        // The blank lines that end the section, kept apart so that a new key
+        // goes before them by an append and no line index ever shifts.
+        std::vector<Line> blankTail;
+        QHash<QString, int> keyIndex;  // folded key -> first line of `lines` holding it
     };
 
     [[nodiscard]] const Section *findSection(const QString &name) const;
     [[nodiscard]] const Line *findLine(const QString &section, const QString &key) const;
     Section &sectionForWrite(const QString &name);
-    void addLine(Section &section, Line line);
+    static void addLine(Section &section, Line line);
+    static void appendLine(Section &section, Line line, const QString &foldedKey);
     static QString fold(const QString &name);
 
     std::vector<Section> sections_;

@@ -40,7 +40,15 @@ QString SettingsFile::readString(const QString &key, const QString &defaultValue
     return result;
 }
 
-QString SettingsFile::portName() const { return readString(kPortKey, QLatin1String(kDefaultPort)); }
+QString SettingsFile::portName() const { return storedPortName().value_or(QLatin1String(kDefaultPort)); }
+
+std::optional<QString> SettingsFile::storedPortName() const
+{
+    const QString name = readString(kPortKey, QString());
+    if (name.isEmpty())
+        return std::nullopt;
+    return name;
+}
 
 bool SettingsFile::storedReverseReset() const
 {

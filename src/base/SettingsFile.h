@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace kavdex {
 
 // The program's own settings, "KAVDEX2.INI", section "SETTINGS".
@@ -19,7 +21,10 @@ public:
     // The program's directory and the user's configuration directory of this run.
     [[nodiscard]] static SettingsFile forApplication();
 
+    // The stored port, "COM1" when no file names one.
     [[nodiscard]] QString portName() const;
+    // The port a settings file names, if any.
+    [[nodiscard]] std::optional<QString> storedPortName() const;
     [[nodiscard]] bool storedReverseReset() const;
 
     // The file that a save writes.

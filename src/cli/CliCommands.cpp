@@ -2,6 +2,7 @@
 
 #include "cli/HistoryCommand.h"
 #include "cli/IdentifyCommand.h"
+#include "cli/MonitorCommand.h"
 #include "cli/SmsCommands.h"
 #include "cli/TransferCommands.h"
 
@@ -32,6 +33,8 @@ constexpr std::array kCommands{
     CliCommandEntry{"read-int-memory", "FILE", 1, "dump the internal memory (1024 bytes) as text", &runReadIntMemory},
     CliCommandEntry{"read-ext-memory", "FILE", 1, "dump the external memory (524288 bytes) as text",
                     &runReadExtMemory},
+    CliCommandEntry{"monitor", "", 0, "print what the monitor shows: live (--seconds N, --save-raw FILE) or --replay FILE",
+                    &runMonitor},
     CliCommandEntry{"sms", "--to NUMBER [--pin PIN] TEXT", 1,
                     "send one SMS through the module's modem (firmware 10.01 or later)", &runSms},
     CliCommandEntry{"sheet", "FILE", 1, "print the SMS command sheet of a configuration file (.orv, .bCFG), no module",
@@ -62,6 +65,11 @@ QString cliHelpText()
         "  --reverse-reset  drive the reset line the other way round (test function)\n"
         "  --debug          echo every byte sent and received in the log\n"
         "  --yes            confirm a command that destroys data in the module\n"
+        "  --seconds N      monitor: stop after N seconds (default: at Ctrl+C)\n"
+        "  --save-raw FILE  monitor: also save the raw bytes received, for a later --replay\n"
+        "  --replay FILE    monitor: read a raw capture instead of the port\n"
+        "  --show-all       monitor: show every line's terminator as [0x0D] or [0x0A]\n"
+        "  --now TIME       monitor --replay: local time \"YYYY-MM-DD hh:mm:ss\" (default: the file's time)\n"
         "  --to NUMBER      the phone number the sms command sends to\n"
         "  --pin PIN        the PIN of the module's SIM card, when it asks for one\n"
         "\n"

@@ -1,16 +1,11 @@
 #include "cli/CliConfigFile.h"
 
+#include "app/ConfigDocument.h"
 #include "cli/CliTransfer.h"
-#include "config/BinaryConfigFile.h"
-#include "config/BuildImage.h"
 #include "config/ConfigImage.h"
 #include "config/Defaults.h"
 #include "config/EditorModel.h"
 #include "config/EditorRules.h"
-#include "config/ShowImage.h"
-#include "config/TextConfigFile.h"
-
-#include <QDateTime>
 
 namespace kavdex {
 namespace {
@@ -33,17 +28,17 @@ void prepareEditor(EditorModel &model, int family)
 
 bool saveConfigFile(const QString &path, const ConfigImage &image, int family, const QString &banner)
 {
-    if (isBinaryConfigName(path)) {
-        const BinaryConfigWriteResult written = BinaryConfigFile::write(path, image.config());
-        printNotices(written.notices);
-        return written.ok;
-    }
+    // "Odczytaj" shows the image in the editor, "Zapisz" saves the editor under the file's name.
     EditorModel model;
     prepareEditor(model, family);
-    showImage(model, image);
-    const TextConfigResult written = TextConfigFile::write(model, path, QDateTime::currentDateTime(), banner);
-    printNotices(written.notices);
-    return written.ok;
+    ConfigDocument document(model, QString());
+    document.setBanner(banner);
+    document.image().setBytes(0, image.config());
+    document.showImage();
+    const FileActionResult saved = document.save(path);
+    if (!saved.ok)
+        printNotices(saved.notices);
+    return saved.ok;
 }
 
 bool loadConfigThroughEditor(const QString &path, ConfigImage &image, int family)
@@ -59,27 +54,18 @@ bool loadConfigThroughEditor(const QString &path, ConfigImage &image, int family
 
 bool loadConfigFile(const QString &path, ConfigImage &image, int family)
 {
-    if (isBinaryConfigName(path)) {
-        const BinaryConfigReadResult file = BinaryConfigFile::read(path);
-        // A file that failed its sum is not sent to a module.
-        if (!file.loaded()) {
-            printNotices(file.notices);
-            cliFileError(QStringLiteral("%1 is not a usable configuration file").arg(path));
-            return false;
-        }
-        image.setBytes(0, QByteArrayView(file.imageBytes).first(std::min<qsizetype>(file.imageBytes.size(),
-                                                                                    ConfigImage::kConfigSize)));
-        return true;
-    }
     EditorModel model;
     prepareEditor(model, family);
-    const TextConfigResult read = TextConfigFile::read(model, path);
-    if (!read.ok) {
-        printNotices(read.notices);
+    ConfigDocument document(model, QString());
+    const FileActionResult opened = document.open(path);
+    if (!opened.ok) {
+        printNotices(opened.notices);
         cliFileError(QStringLiteral("%1 is not a usable configuration file").arg(path));
         return false;
     }
-    buildImage(model, image, QDateTime::currentDateTime());
+    // "Programuj" sends what the editor builds: the file's name and the time of sending.
+    document.buildImage();
+    image.setBytes(0, document.image().config());
     return true;
 }
 

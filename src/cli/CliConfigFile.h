@@ -6,9 +6,11 @@ namespace kavdex {
 
 class ConfigImage;
 
-// The configuration files as the open and save actions treat them: a ".bCFG" name is the
-// binary image file, any other the text file, read and written through the editor's values
-// of the given family. Failures are printed; nothing is written then. The banner heads a text file.
+// The configuration files as the main window's actions treat them. A save is "Odczytaj" then
+// "Zapisz" as the path: the image goes through the editor of the family and is saved under the
+// file's name. A load is "&Otwórz" then "Programuj": the file is opened into the editor (a
+// binary file through ShowImage) and the image rebuilt with the file's name and the current
+// time. Failures are printed; nothing is written then. The banner heads a text file.
 [[nodiscard]] bool saveConfigFile(const QString &path, const ConfigImage &image, int family, const QString &banner);
 [[nodiscard]] bool loadConfigFile(const QString &path, ConfigImage &image, int family);
 // A file as the main window holds it once opened: its image passed through the family's editor

@@ -63,6 +63,22 @@ std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QString 
             if (!pin)
                 return fail(QStringLiteral("--pin needs the SIM card's PIN"));
             options.simPin = *pin;
+        } else if (argument == QLatin1String("--replay") || argument == QLatin1String("--save-raw")
+                   || argument == QLatin1String("--now")) {
+            const auto text = value();
+            if (!text || text->isEmpty())
+                return fail(QStringLiteral("%1 needs a value").arg(argument));
+            (argument == QLatin1String("--replay") ? options.replayFile
+             : argument == QLatin1String("--now") ? options.now : options.saveRawFile) = *text;
+        } else if (argument == QLatin1String("--show-all")) {
+            options.showAll = true;
+        } else if (argument == QLatin1String("--seconds")) {
+            const auto text = value();
+            bool ok = false;
+            const int seconds = text ? text->toInt(&ok) : 0;
+            if (!ok || seconds <= 0)
+                return fail(QStringLiteral("--seconds needs a whole number of seconds above 0"));
+            options.seconds = seconds;
         } else if (argument == QLatin1String("--yes")) {
             options.yes = true;
         } else if (argument.startsWith(QLatin1String("-")) && !isNumber(argument)) {

@@ -24,6 +24,12 @@ struct CliOptions {
     bool debug = false;
     bool yes = false;             // confirms a command that asks before it destroys data
     bool help = false;
+    // monitor
+    std::optional<QString> replayFile;
+    bool showAll = false;
+    std::optional<QString> now;   // "YYYY-MM-DD hh:mm:ss"
+    std::optional<int> seconds;
+    std::optional<QString> saveRawFile;
 };
 
 // Reads the arguments after the program name; on a usage error returns nothing and the reason.

@@ -8,6 +8,7 @@
 #include "link/CommSession.h"
 #include "link/Port.h"
 #include "link/PortFactory.h"
+#include "link/PortList.h"
 #include "link/SessionLog.h"
 #include "link/SessionView.h"
 #include "link/TransferJob.h"
@@ -55,16 +56,35 @@ private:
     std::optional<QString> given_;
 };
 
+// The port of this run: the one given, else the one the settings name. On Linux, where the
+// settings' fallback "COM1" names nothing, the first serial adapter found, and the log says so.
+QString sessionPortName(const CliOptions &options, SessionLog &log)
+{
+    if (!options.portName.isEmpty())
+        return options.portName;
+    const SettingsFile settings = SettingsFile::forApplication();
+    if (const std::optional<QString> stored = settings.storedPortName())
+        return *stored;
+#ifdef Q_OS_LINUX
+    if (const std::optional<PortEntry> adapter = firstSerialAdapter(systemPorts())) {
+        const QString about = adapter->description.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(adapter->description);
+        log.DisplayInfo(QStringLiteral("Port"), adapter->name + about + QStringLiteral(": pierwszy znaleziony, nie wskazano portu"));
+        return adapter->name;
+    }
+    log.DisplayInfo(QStringLiteral("Port"), QStringLiteral("nie znaleziono portu szeregowego"));
+#endif
+    return settings.portName();
+}
+
 }  // namespace
 
 int runCliSession(const CliOptions &options, LinkAction action, TransferJob *job, SessionMemory *memory)
 {
     const StopOnInterrupt interrupt(job != nullptr ? &job->stopRequested : nullptr);
-    const QString portName =
-        options.portName.isEmpty() ? SettingsFile::forApplication().portName() : options.portName;
+    StdoutLog log;
+    const QString portName = sessionPortName(options, log);
     SteadyClock clock;
     const std::unique_ptr<Port> port = makePort(portName, clock);
-    StdoutLog log;
     TerminalView view;
     CliPasswords passwords(options.password);
     SessionMemory ownMemory;

@@ -46,6 +46,5 @@ std::optional<QByteArray> readWholeFile(const QString &path)
     return file.readAll();
 }
 
-bool isBinaryConfigName(const QString &path) { return path.endsWith(QLatin1String(".bCFG"), Qt::CaseInsensitive); }
 
 }  // namespace kavdex

@@ -31,7 +31,5 @@ int cliFileError(const QString &message);
 [[nodiscard]] bool writeWholeFile(const QString &path, QByteArrayView bytes);
 // Reads a whole file; nothing and the reason printed when it cannot be read.
 [[nodiscard]] std::optional<QByteArray> readWholeFile(const QString &path);
-// ".bCFG" (in any case) is the binary configuration file; any other name the text file.
-[[nodiscard]] bool isBinaryConfigName(const QString &path);
 
 }  // namespace kavdex

@@ -22,6 +22,7 @@ const QString kOpened = QStringLiteral("Otwarto: ");
 const QString kSaveError = QStringLiteral("Błąd zapisywania konfiguracji");
 const QString kMissingFile = QStringLiteral("Błąd otwarcia konfiguracji z pliku ");
 const QString kReadError = QStringLiteral("Błąd otwarcia konfiguracji z pliku");
+const QString kNoConfiguration = QStringLiteral("Plik nie zawiera konfiguracji: ");
 const QString kHeaderDate = QStringLiteral(" Data pliku konfiguracji          : ");
 const QString kHeaderDateJoin = QStringLiteral(" / ");
 const QString kHeaderApp = QStringLiteral(" Konfiguracja utworzona programem : ");
@@ -275,12 +276,19 @@ TextConfigResult TextConfigFile::read(EditorModel &m, const QString &path)
         result.notices.append({FileNotice::Kind::Error, texts::kMissingFile + path});
         return result;
     }
-    result.log.append(texts::kOpened + path);
     const PrivateProfile::LoadResult loaded = PrivateProfile::load(path);
     if (!loaded.error.isEmpty()) {
+        result.log.append(texts::kOpened + path);
         result.notices.append({FileNotice::Kind::Error, texts::kReadError});
         return result;
     }
+    // Any text file reads as a profile; without the section it is not a configuration, and
+    // reading it would only put the defaults in place of the user's editor.
+    if (!loaded.profile.hasSection(kConfig)) {
+        result.notices.append({FileNotice::Kind::Error, texts::kNoConfiguration + path});
+        return result;
+    }
+    result.log.append(texts::kOpened + path);
     result.log.append(readFrom(m, loaded.profile));
     result.ok = true;
     return result;

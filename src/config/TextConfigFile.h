@@ -32,8 +32,8 @@ public:
     [[nodiscard]] static TextConfigResult write(EditorModel &model, const QString &path, const QDateTime &savedAt,
                                                 const QString &banner);
 
-    // Fills the editor from the file. A missing or unreadable file leaves the
-    // editor unchanged.
+    // Fills the editor from the file. A missing or unreadable file, or one
+    // without a [CONFIG] section, leaves the editor unchanged.
     [[nodiscard]] static TextConfigResult read(EditorModel &model, const QString &path);
 
     // The same without file I/O.

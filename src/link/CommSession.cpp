@@ -10,6 +10,7 @@
 #include "link/Port.h"
 #include "link/SessionLogIn.h"
 #include "link/SessionView.h"
+#include "link/TransferJob.h"
 
 namespace kavdex {
 namespace {
@@ -58,6 +59,12 @@ CommSession::CommSession(Port &port, TickClock &clock, SessionLog &log, SessionV
 {
 }
 
+void CommSession::setJob(TransferJob *job)
+{
+    context_.job = job;
+    link_.setStopFlag(job != nullptr ? &job->stopRequested : nullptr);
+}
+
 int CommSession::talkToDevice(LinkAction action)
 {
     const qint64 startMs = clock_.nowMs();
@@ -68,7 +75,13 @@ int CommSession::talkToDevice(LinkAction action)
         while (attemptsLeft_ > 0) {
             --attemptsLeft_;
             ++attemptsMade_;
-            runAttempt();
+            try {
+                runAttempt();
+            } catch (const SessionStopped &) {
+                context_.stoppedByUser();
+                stopSession();
+                endAttempt();
+            }
         }
         finish(startMs);
         return context_.stop ? 0 : 1;
@@ -164,6 +177,8 @@ bool CommSession::openPort()
             stopSession();
             return false;
         }
+        if (link_.debugEcho() && !port_.latencyText().isEmpty())
+            context_.info(QStringLiteral("Opóźnienie portu"), port_.latencyText());
     }
     link_.purge();
     return true;

@@ -36,7 +36,7 @@ public:
 
     [[nodiscard]] LinkPrimitives &primitives() { return link_; }
     // The buffers and values the transfers work on; the caller keeps it alive for the session.
-    void setJob(TransferJob *job) { context_.job = job; }
+    void setJob(TransferJob *job);
 
     // Returns the session's result: 1 success, 0 failure.
     int talkToDevice(LinkAction action);

@@ -140,6 +140,8 @@ void CommunicationWindow::sessionFinished(int result, bool completed)
     result_ = result;
     finished_ = true;
     rateTimer_->stop();
+    // The rate and time left describe a running transfer only.
+    rateLabel_->clear();
     stopButton_->setEnabled(false);
     closeButton_->setEnabled(true);
     Memo1->setFocus();

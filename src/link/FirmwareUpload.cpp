@@ -13,6 +13,7 @@
 namespace kavdex {
 namespace {
 
+constexpr char kFirmwareUploadedText[] = "Aktualizacja zakończona pomyślnie!";
 constexpr int kImageRounding = 256;
 constexpr int kBeforeEndMarkMs = 10;
 constexpr int kAfterEndMarkMs = 300;
@@ -83,6 +84,8 @@ OperationResult uploadFramed(SessionContext &context, const FirmwareImage &image
         // Without the loader's confirmation the whole upload is tried again.
         if (!link.waitFor(kFrameEnd, kDefaultWaitTicks))
             result = OperationResult::Retry;
+        else
+            context.info(QStringLiteral("INFO"), QString::fromUtf8(kFirmwareUploadedText));
     }
     context.view.setProgress(maximum, maximum);
     return result;
@@ -118,7 +121,7 @@ OperationResult uploadByteStream(SessionContext &context, const FirmwareImage &i
     }
     link.clock().sleepMs(kBeforeEndMarkMs);
     link.ComWriteStr(kFirmwareStreamEnd);
-    context.info(QStringLiteral("INFO"), QStringLiteral("Aktualizacja zakończona pomyślnie!"));
+    context.info(QStringLiteral("INFO"), QString::fromUtf8(kFirmwareUploadedText));
     link.clock().sleepMs(kAfterEndMarkMs);
     return OperationResult::Done;
 }

@@ -12,17 +12,6 @@
 #include <QVBoxLayout>
 
 namespace kavdex {
-namespace {
-
-QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
-
-QString versionText(const DeviceVersion &version)
-{
-    return twoDigits(version.major) + QLatin1Char('.') + twoDigits(version.minor) + QStringLiteral(" f")
-           + twoDigits(version.build);
-}
-
-}  // namespace
 
 FirmwareWindow::FirmwareWindow(CommunicationWindow &comm, QWidget *parent) : QDialog(parent), comm_(comm)
 {
@@ -41,7 +30,9 @@ FirmwareWindow::FirmwareWindow(CommunicationWindow &comm, QWidget *parent) : QDi
     QPushButton *open = button("&Otwórz plik", "OpenButton");
     QPushButton *ask = button("&Spytaj o wersję", "AskButton");
     uploadButton_ = button("&Wgraj firmware", "UploadButton");
-    button("&Pomoc", "HelpButton");
+    helpButton_ = button("&Pomoc", "HelpButton");
+    helpButton_->setEnabled(false);
+    helpButton_->setToolTip(QStringLiteral("Pomoc nie jest dostępna"));
     QPushButton *close = button("&Zamknij", "CloseButton");
     toolbar->addStretch();
     layout->addLayout(toolbar);
@@ -58,7 +49,15 @@ FirmwareWindow::FirmwareWindow(CommunicationWindow &comm, QWidget *parent) : QDi
     connect(open, &QPushButton::clicked, this, &FirmwareWindow::openClicked);
     connect(ask, &QPushButton::clicked, this, &FirmwareWindow::askFirmwareClicked);
     connect(uploadButton_, &QPushButton::clicked, this, &FirmwareWindow::uploadClicked);
+    connect(helpButton_, &QPushButton::clicked, this, [this] { showHelp_(); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FirmwareWindow::setHelp(std::function<void()> showHelp)
+{
+    showHelp_ = std::move(showHelp);
+    helpButton_->setEnabled(static_cast<bool>(showHelp_));
+    helpButton_->setToolTip(showHelp_ ? QStringLiteral("Pliki firmware i wgrywanie") : QStringLiteral("Pomoc nie jest dostępna"));
 }
 
 void FirmwareWindow::showEvent(QShowEvent *event)
@@ -90,7 +89,7 @@ void FirmwareWindow::openFile(const QString &path)
     source_.fileName = path;
     logChosenFile();
     const FirmwareTarget target = firmwareTargetFromName(path);
-    Memo1->appendPlainText(QStringLiteral("Wersja firmware    : ") + versionText(target.version));
+    Memo1->appendPlainText(QStringLiteral("Wersja firmware    : ") + firmwareVersionText(target.version));
     // The target always follows the file, so that the platform match of the upload refuses a
     // file of an unknown platform even while the button is still enabled from an earlier file.
     source_.target = target;

@@ -22,6 +22,8 @@ public:
 
     // The open dialog; replaceable so that the window can be driven without one.
     void setFileChooser(std::function<QString()> chooser) { chooseFile_ = std::move(chooser); }
+    // What "&Pomoc" shows; the button stays disabled until there is something to show.
+    void setHelp(std::function<void()> showHelp);
     // What "&Otwórz plik" does with the chosen file.
     void openFile(const QString &path);
     [[nodiscard]] const FirmwareSource &source() const { return source_; }
@@ -39,7 +41,9 @@ private:
     CommunicationWindow &comm_;
     QPlainTextEdit *Memo1 = nullptr;
     QPushButton *uploadButton_ = nullptr;
+    QPushButton *helpButton_ = nullptr;
     std::function<QString()> chooseFile_;
+    std::function<void()> showHelp_;
     // The chosen file, kept for the life of the program and handed to each session.
     FirmwareSource source_;
 };

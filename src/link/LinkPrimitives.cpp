@@ -25,6 +25,12 @@ LinkPrimitives::LinkPrimitives(Port &port, TickClock &clock, SessionLog &log)
 
 bool LinkPrimitives::cancelled() const { return cancel_ != nullptr && cancel_->load(); }
 
+void LinkPrimitives::throwIfStopped() const
+{
+    if (stop_ != nullptr && stop_->load())
+        throw SessionStopped{};
+}
+
 void LinkPrimitives::ComWriteStr(QByteArrayView text)
 {
     if (debugEcho())
@@ -59,6 +65,7 @@ std::optional<quint8> LinkPrimitives::waitForByte(qint64 deadlineMs)
     // The limit is checked before every read, so that a line that never falls silent
     // cannot hold the wait beyond it.
     for (;;) {
+        throwIfStopped();
         const qint64 remaining = deadlineMs - clock_.nowMs();
         if (remaining <= 0 || cancelled())
             return std::nullopt;

@@ -24,6 +24,10 @@ inline constexpr int kReadCom2Ticks = 8;
 // waitFor's limit when it is given 0.
 inline constexpr int kDefaultWaitTicks = 100;
 
+// Thrown by a wait when the user asked the session to stop: the session then ends at
+// once, whichever step was waiting.
+struct SessionStopped {};
+
 // The read and write primitives of a device session, with their time limits in 100 ms
 // ticks counted from the moment a primitive starts. They block the calling thread (the
 // session's worker) until their limit; the port must be open.
@@ -38,6 +42,11 @@ public:
     // When set and true, every wait ends at once as if its limit had passed.
     void setCancelFlag(const std::atomic<bool> *cancel) { cancel_ = cancel; }
     [[nodiscard]] bool cancelled() const;
+    // The user's stop ("Przerwij", Ctrl+C): while it is set every wait throws SessionStopped
+    // within one tick.
+    void setStopFlag(const std::atomic<bool> *stop) { stop_ = stop; }
+    // For the steps that pause instead of waiting for a byte.
+    void throwIfStopped() const;
 
     // Writes all bytes; throws PortError when the port refuses them.
     void ComWriteStr(QByteArrayView text);
@@ -77,6 +86,7 @@ private:
     TickClock &clock_;
     SessionLog &log_;
     const std::atomic<bool> *cancel_ = nullptr;
+    const std::atomic<bool> *stop_ = nullptr;
     QByteArray received_;
     std::atomic<bool> debugEcho_ = false;
     std::atomic<bool> reverseReset_ = false;

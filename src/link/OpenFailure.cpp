@@ -26,4 +26,11 @@ QString openFailureMessage(const OpenFailureDetails &details)
     return QStringLiteral("Nie można otworzyć portu %1: %2").arg(details.portName, details.systemText);
 }
 
+QString heldByText(const QString &holder)
+{
+    return QStringLiteral("Port trzyma teraz: %1 (często ModemManager lub brltty, które zajmują nowo podłączone "
+                          "przejściówki).")
+        .arg(holder);
+}
+
 }  // namespace kavdex

@@ -23,5 +23,7 @@ struct OpenFailureDetails {
 };
 
 [[nodiscard]] QString openFailureMessage(const OpenFailureDetails &details);
+// Added to the "in use" message where the system names the program holding the port.
+[[nodiscard]] QString heldByText(const QString &holder);
 
 }  // namespace kavdex

@@ -34,7 +34,7 @@ bool stopRequested(SessionContext &context)
 {
     if (context.job == nullptr || !context.job->stopRequested.load())
         return false;
-    context.error(QString::fromUtf8(kStoppedByUserText));
+    context.stoppedByUser();
     return true;
 }
 

@@ -9,12 +9,11 @@ namespace kavdex {
 
 struct SessionContext;
 
-// A page or block is never cut: a stop asked for during one takes effect after it.
-inline constexpr char kStoppedByUserText[] = "Przerwano przez użytkownika";
 // Consecutive refusals of one page that are still asked again.
 inline constexpr int kPageRefusalLimit = 10;
 
-// True (after logging it) when the user asked to stop the transfer.
+// True (after logging it) when the user asked to stop the transfer; checked between pages
+// and blocks, while a stop during a wait ends the wait itself.
 [[nodiscard]] bool stopRequested(SessionContext &context);
 // Tells the window how many of how many bytes have moved.
 void reportBytes(SessionContext &context, qint64 done, qint64 total);

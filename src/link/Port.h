@@ -36,6 +36,10 @@ public:
     // False where the line cannot be driven (a pseudo-terminal has no RTS).
     virtual bool setRts(bool on) = 0;
     virtual bool setDtr(bool on) = 0;
+
+    // The latency the driver works with since the open, in words, for the debug echo;
+    // empty where there is no driver to ask.
+    [[nodiscard]] virtual QString latencyText() const { return {}; }
 };
 
 inline constexpr const char *kVirtualPortName = "sim";

@@ -2,6 +2,8 @@
 
 #include "link/Port.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSerialPortInfo>
 
 #include <algorithm>
@@ -51,6 +53,27 @@ std::vector<PortEntry> systemPorts()
             entry.productId = info.productIdentifier();
         ports.push_back(entry);
     }
+    return withStableNames(std::move(ports), QString::fromLatin1(kStableNamesDir));
+}
+
+std::vector<PortEntry> withStableNames(std::vector<PortEntry> ports, const QString &stableNamesDir)
+{
+    const QFileInfoList links = QDir(stableNamesDir).entryInfoList(QDir::System | QDir::Files, QDir::Name);
+    const qsizetype count = static_cast<qsizetype>(ports.size());
+    for (const QFileInfo &link : links) {
+        if (!link.isSymLink())
+            continue;
+        const QString target = link.canonicalFilePath();
+        for (qsizetype i = 0; i < count; ++i) {
+            const PortEntry &port = ports[static_cast<size_t>(i)];
+            if (!target.isEmpty() && QFileInfo(port.systemLocation).canonicalFilePath() == target) {
+                PortEntry stable = port;
+                stable.name = link.absoluteFilePath();
+                ports.push_back(stable);
+                break;
+            }
+        }
+    }
     return ports;
 }
 
@@ -69,6 +92,9 @@ QString portTooltip(const PortEntry &port)
         lines << QStringLiteral("Numer seryjny: ") + port.serialNumber;
     if (!port.systemLocation.isEmpty())
         lines << QStringLiteral("Urządzenie: ") + port.systemLocation;
+    if (port.name.startsWith(QLatin1Char('/')) && port.name != port.systemLocation)
+        lines << QStringLiteral("Nazwa stała: zostaje ta sama, gdy przejściówka po ponownym podłączeniu "
+                                "dostanie inny numer");
     if (lines.isEmpty())
         lines << QStringLiteral("Brak opisu portu");
     return lines.join(QLatin1Char('\n'));
@@ -113,6 +139,20 @@ std::vector<PortChoice> portChoices(const std::vector<PortEntry> &ports)
         return comparePortNames(a.name, b.name) < 0;
     });
     return choices;
+}
+
+std::optional<PortEntry> firstSerialAdapter(std::vector<PortEntry> ports)
+{
+    std::erase_if(ports, [](const PortEntry &port) { return port.name.isEmpty(); });
+    if (ports.empty())
+        return std::nullopt;
+    // A programming cable is a USB adapter; the built-in ports a PC lists often lead nowhere.
+    std::sort(ports.begin(), ports.end(), [](const PortEntry &a, const PortEntry &b) {
+        if (a.vendorId.has_value() != b.vendorId.has_value())
+            return a.vendorId.has_value();
+        return comparePortNames(a.name, b.name) < 0;
+    });
+    return ports.front();
 }
 
 bool portListNeedsRefresh(qsizetype shownCount, const std::vector<PortChoice> &fresh)

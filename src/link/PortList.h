@@ -25,12 +25,24 @@ struct PortChoice {
     QString tooltip;
 };
 
+// Where Linux names each USB serial adapter by its maker, model and serial number, a name
+// that stays when the adapter comes back as another ttyUSBn.
+inline constexpr char kStableNamesDir[] = "/dev/serial/by-id";
+
+// The system's ports, each adapter also under its stable name.
 [[nodiscard]] std::vector<PortEntry> systemPorts();
+// The ports plus one entry per stable name in the directory that leads to one of them: named
+// by the link's path, the rest as its port.
+[[nodiscard]] std::vector<PortEntry> withStableNames(std::vector<PortEntry> ports, const QString &stableNamesDir);
 
 // The ports plus the virtual module, each name once, sorted with numbers in their
 // numeric order (COM2 before COM10).
 [[nodiscard]] std::vector<PortChoice> portChoices(const std::vector<PortEntry> &ports);
 [[nodiscard]] QString portTooltip(const PortEntry &port);
+// The port to use when none is named: the first USB serial adapter, else the first port,
+// in the natural order of their names; nothing on a machine without serial ports.
+[[nodiscard]] std::optional<PortEntry> firstSerialAdapter(std::vector<PortEntry> ports);
+
 // Natural order of port names; negative, zero or positive.
 [[nodiscard]] int comparePortNames(const QString &a, const QString &b);
 

@@ -2,6 +2,7 @@
 
 #include "base/TickClock.h"
 #include "link/OpenFailure.h"
+#include "link/PortHolder.h"
 
 #include <QFileInfo>
 
@@ -81,6 +82,9 @@ bool SerialPort::open(QString *error)
     setRts(false);
     serial_.clear(QSerialPort::AllDirections);
     serial_.clearError();
+#ifdef Q_OS_UNIX
+    latency_ = requestLowLatency(static_cast<int>(serial_.handle()), deviceOf(name_));
+#endif
     lastWriteDeadlineMs_ = clock_.nowMs();
     return true;
 }
@@ -118,13 +122,25 @@ QString SerialPort::openFailure() const
         details.kind = OpenFailure::Other;
         break;
     }
-    return openFailureMessage(details);
+    QString message = openFailureMessage(details);
+#ifdef Q_OS_LINUX
+    if (details.kind == OpenFailure::InUse) {
+        if (const QString holder = portHolder(details.device); !holder.isEmpty())
+            message += QLatin1Char(' ') + heldByText(holder);
+    }
+#endif
+    return message;
 }
 
 void SerialPort::close()
 {
-    if (serial_.isOpen())
+    if (serial_.isOpen()) {
+#ifdef Q_OS_UNIX
+        restoreLatency(static_cast<int>(serial_.handle()), latency_);
+#endif
+        latency_ = {};
         serial_.close();
+    }
     serial_.clearError();
 }
 

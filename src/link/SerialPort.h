@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/Port.h"
+#include "link/SerialLatency.h"
 
 #include <QSerialPort>
 
@@ -26,6 +27,7 @@ public:
     void purge() override;
     bool setRts(bool on) override;
     bool setDtr(bool on) override;
+    [[nodiscard]] QString latencyText() const override { return latency_.inForce; }
 
 private:
     [[nodiscard]] bool flushWithin(qint64 deadlineMs);
@@ -39,6 +41,8 @@ private:
     QSerialPort serial_;
     // The limit that the last write was given; a purge waits for its bytes as long.
     qint64 lastWriteDeadlineMs_ = 0;
+    // What the driver was asked for on open; put back on close.
+    LatencySetting latency_;
 };
 
 }  // namespace kavdex

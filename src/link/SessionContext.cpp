@@ -10,6 +10,14 @@ ErrorLineContext SessionContext::errorContext() const
     return ptl1ErrorContext(decoder.state(), requestToken, link.received());
 }
 
+void SessionContext::stoppedByUser()
+{
+    ErrorLineContext context = errorContext();
+    if (!link.debugEcho())
+        context.received.clear();
+    log.DisplayError(QString::fromUtf8(kStoppedByUserText), context);
+}
+
 void SessionContext::sendRequest(QByteArrayView frameWithoutCrc)
 {
     if (frameWithoutCrc.size() > 3)

@@ -13,6 +13,8 @@ class LinkPrimitives;
 class SessionView;
 struct TransferJob;
 
+inline constexpr char kStoppedByUserText[] = "Przerwano przez użytkownika";
+
 // The device password before the user gives one.
 inline constexpr char kDefaultDevicePassword[] = "9152";
 inline constexpr int kDevicePasswordSize = 4;
@@ -41,6 +43,9 @@ struct SessionContext {
     [[nodiscard]] ErrorLineContext errorContext() const;
     void info(const QString &label, const QString &value) { log.DisplayInfo(label, value); }
     void error(const QString &message) { log.DisplayError(message, errorContext()); }
+    // The one line of a stop by the user. The half-received answer it cut short is
+    // noise to the user, so its raw bytes are shown only with the debug echo on.
+    void stoppedByUser();
     // Wraps and sends a request (bytes 0..n-2), remembering its token for the reports.
     void sendRequest(QByteArrayView frameWithoutCrc);
     // Decodes the frame at the end of the text received by the primitives.

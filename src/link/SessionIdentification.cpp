@@ -30,6 +30,7 @@ bool CommSession::identify()
     link_.purge();
     link_.ComWriteStr("R");
     clock_.sleepMs(kAnswerTimeMs);
+    link_.throwIfStopped();
     QByteArray &text = context_.identification;
     QByteArray byte;
     for (int count = 0; count < kMaxIdentificationBytes && link_.ComReadStr1(byte) > 0; ++count) {

@@ -1,6 +1,7 @@
 #include "monitor/EventRecordDecoder.h"
 
 #include "base/Cp1250.h"
+#include "monitor/MonitorHex.h"
 
 #include <array>
 
@@ -12,18 +13,6 @@ constexpr int kAny = -2;
 constexpr int kFlagNegative = 0x40;
 // The identifier of a type-5 record can occupy bytes 7..15 at most.
 constexpr int kMaxIdentifierBytes = 9;
-
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
 
 // Read access to the fields of one record's hex text (at least 32 characters).
 class HexRecord {
@@ -52,7 +41,7 @@ private:
     {
         int value = 0;
         for (int i = from; i < from + digits; ++i) {
-            const int d = hexDigit(text_[i]);
+            const int d = hexDigitValue(text_[i]);
             if (d < 0)
                 return -1;
             value = value * 16 + d;

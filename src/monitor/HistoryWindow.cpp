@@ -1,5 +1,6 @@
 #include "monitor/HistoryWindow.h"
 
+#include "base/ScreenFit.h"
 #include "monitor/HistoryCellDelegate.h"
 #include "monitor/HistoryFile.h"
 #include "monitor/HistoryPrinter.h"
@@ -52,7 +53,7 @@ HistoryWindow::HistoryWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("historyForm"));
     setWindowTitle(QStringLiteral("Zawartosc bufora zdarzen"));
-    resize(1100, 640);
+    resizeWithinScreen(*this, QSize(1100, 640));
 
     auto *buttons = new QHBoxLayout;
     readButton_ = addButton(buttons, "ReadButton", QStringLiteral("O&dczytaj bufor"));

@@ -12,6 +12,13 @@ std::shared_ptr<VirtualModule> inProcessModule()
     return module;
 }
 
+void useSampleConfigurationOf(EditorFamily family)
+{
+    ModuleMemories memories = inProcessModule()->memories();
+    memories.useSampleConfiguration(family);
+    inProcessModule()->setMemories(memories);
+}
+
 void registerVirtualPort()
 {
     registerPort(QString::fromLatin1(kVirtualPortName),

@@ -1,5 +1,6 @@
 #include "sim/ModuleMemories.h"
 
+#include "sim/SampleConfiguration.h"
 #include "sim/SampleEvents.h"
 #include "sim/SamplePhones.h"
 
@@ -53,12 +54,19 @@ QByteArray ModuleMemories::initialExternalMemory()
 {
     static const QByteArray memory = [] {
         QByteArray bytes(kExternalSize, '\0');
+        bytes.replace(kConfigOffset, kConfigSize, sampleConfiguration(EditorFamily::Varno));
         bytes.replace(kEventRingOffset, kEventRingSize, sampleStandardEventRing().bytes);
         bytes.replace(kQebEventOffset, kQebEventSize, sampleQebEventMemory());
         bytes.replace(kPhoneBaseOffset, kPhoneBaseSize, samplePhoneBase(kPhoneBaseSize));
         return bytes;
     }();
     return memory;
+}
+
+void ModuleMemories::useSampleConfiguration(EditorFamily family)
+{
+    external.replace(kConfigOffset, kConfigSize, sampleConfiguration(family));
+    configured = true;
 }
 
 void ModuleMemories::clearPasswordAndData()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/EditorFamily.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,8 +12,8 @@ namespace kavdex {
 // The memories of the virtual module. The page commands address one linear memory, page p of
 // size s at p * s, which is also what the external-memory read returns: the configuration
 // sits at 0, the standard event ring at 5120, the phone base at 65536 and the QEB event
-// memory at 131072. A new module holds the sample events in both event memories and the
-// sample phone base.
+// memory at 131072. A new module holds a sample configuration of the first family, the
+// sample events in both event memories and the sample phone base.
 struct ModuleMemories {
     static constexpr int kExternalSize = 524288;
     static constexpr int kInternalSize = 1024;
@@ -36,6 +38,9 @@ struct ModuleMemories {
     bool firmwareInstalled = true;
 
     [[nodiscard]] static QByteArray initialExternalMemory();
+
+    // A configured module holding the sample configuration of the family.
+    void useSampleConfiguration(EditorFamily family);
 
     // Password clearing wipes the password and the configuration, and erases the events.
     void clearPasswordAndData();

@@ -17,7 +17,7 @@ bool SimPort::open(QString *error)
 {
     if (open_)
         return true;
-    if (!module_->attach()) {
+    if (!module_->attach(clock_.nowMs())) {
         if (error != nullptr)
             *error = openFailureMessage({OpenFailure::InUse, name_, {}, {}, {}});
         return false;

@@ -115,12 +115,17 @@ bool VirtualModule::inModemMode() const
     return transfers_.modem().inModemMode();
 }
 
-bool VirtualModule::attach()
+bool VirtualModule::attach(qint64 nowMs)
 {
     const std::lock_guard lock(mutex_);
     if (attached_)
         return false;
     attached_ = true;
+    // Every port brings its own clock: the firmware's schedule continues in the new one.
+    if (status_)
+        statusStartMs_ = nowMs - status_->nextMs();
+    else if (firmwareStartsMs_ >= 0)
+        firmwareStartsMs_ = nowMs + settings_.firmwareStartMs;
     // A freshly opened line starts with empty buffers.
     output_.clear();
     return true;
@@ -143,6 +148,11 @@ void VirtualModule::feedByte(char byte, qint64 nowMs)
 {
     if (heldInReset_)
         return;
+    if (status_) {
+        feedCommand(byte, nowMs);
+        return;
+    }
+    pcSpoke_ = true;
     // Inside an exchange the two bytes may be data; the session's reset comes after a pause.
     if (previous_ == 'Z' && byte == '\r' && (!transfers_.insideExchange() || quietBeforeZ_)) {
         restart(nowMs);
@@ -212,14 +222,20 @@ void VirtualModule::setResetLine(bool asserted, qint64 nowMs)
     if (asserted == heldInReset_)
         return;
     heldInReset_ = asserted;
-    if (asserted)
+    if (asserted) {
         output_.clear();
-    else
+        status_.reset();
+    } else {
         restart(nowMs);
+    }
 }
 
 void VirtualModule::restart(qint64 nowMs)
 {
+    status_.reset();
+    pcSpoke_ = false;
+    commandLine_.clear();
+    firmwareStartsMs_ = loaderSettings_.faults.noStx ? -1 : nowMs + settings_.bootDelayMs + settings_.firmwareStartMs;
     previous_ = 0;
     output_.clear();
     bytesSinceAnswer_ = 0;
@@ -250,6 +266,7 @@ void VirtualModule::queue(qint64 dueMs, QByteArray bytes)
 QByteArray VirtualModule::takeOutput(qint64 nowMs, qsizetype maxBytes)
 {
     const std::lock_guard lock(mutex_);
+    queueStatus(nowMs);
     QByteArray taken;
     while (!output_.empty() && output_.front().dueMs <= nowMs && taken.size() < maxBytes) {
         Pending &next = output_.front();
@@ -265,15 +282,68 @@ QByteArray VirtualModule::takeOutput(qint64 nowMs, qsizetype maxBytes)
 bool VirtualModule::hasOutput(qint64 nowMs) const
 {
     const std::lock_guard lock(mutex_);
-    return !output_.empty() && output_.front().dueMs <= nowMs;
+    const std::optional<qint64> status = nextStatusMs();
+    return (!output_.empty() && output_.front().dueMs <= nowMs) || (status && *status <= nowMs);
 }
 
 std::optional<qint64> VirtualModule::nextOutputMs() const
 {
     const std::lock_guard lock(mutex_);
+    const std::optional<qint64> status = nextStatusMs();
     if (output_.empty())
+        return status;
+    return status ? std::min(*status, output_.front().dueMs) : output_.front().dueMs;
+}
+
+bool VirtualModule::heldInReset() const
+{
+    const std::lock_guard lock(mutex_);
+    return heldInReset_;
+}
+
+bool VirtualModule::reportingStatus() const
+{
+    const std::lock_guard lock(mutex_);
+    return status_.has_value();
+}
+
+std::optional<qint64> VirtualModule::nextStatusMs() const
+{
+    if (status_)
+        return statusStartMs_ + status_->nextMs();
+    if (!attached_ || heldInReset_ || pcSpoke_ || firmwareStartsMs_ < 0 || !memories_.configured
+        || !memories_.firmwareInstalled)
         return std::nullopt;
-    return output_.front().dueMs;
+    return firmwareStartsMs_;
+}
+
+void VirtualModule::queueStatus(qint64 nowMs)
+{
+    if (!status_) {
+        const std::optional<qint64> start = nextStatusMs();
+        if (!start || *start > nowMs)
+            return;
+        status_.emplace(settings_.qebStatus, settings_.statusFault);
+        statusStartMs_ = *start;
+        // The firmware's first line must not run on from the loader's start mark.
+        queue(statusStartMs_, QByteArrayLiteral("\r\n"));
+    }
+    while (statusStartMs_ + status_->nextMs() <= nowMs) {
+        const qint64 due = statusStartMs_ + status_->nextMs();
+        queue(due, status_->takeNext());
+    }
+}
+
+void VirtualModule::feedCommand(char byte, qint64 nowMs)
+{
+    if (byte != '\r' && byte != '\n') {
+        commandLine_ += byte;
+        return;
+    }
+    if (commandLine_.isEmpty())
+        return;
+    queue(nowMs + loaderSettings_.answerDelayMs, firmwareAnswer(commandLine_));
+    commandLine_.clear();
 }
 
 void VirtualModule::discardOutput(qint64 nowMs)

@@ -5,6 +5,7 @@
 #include "sim/ModuleMemories.h"
 #include "sim/ModemSwitches.h"
 #include "sim/ModuleTransfers.h"
+#include "sim/StatusScript.h"
 #include "sim/TransferSwitches.h"
 
 #include <QByteArray>
@@ -21,6 +22,11 @@ namespace kavdex {
 struct VirtualModuleSettings {
     // From the release of reset until the loader's start mark.
     int bootDelayMs = 50;
+    // A loader that hears nothing from the PC this long after its start mark runs the
+    // firmware, which reports its status on its own (configured modules only).
+    int firmwareStartMs = 1000;
+    bool qebStatus = false;  // JSON messages instead of status snapshots
+    StatusFault statusFault = StatusFault::None;
 };
 
 // The module's side of the serial line as a state machine: bytes and the reset line go
@@ -52,7 +58,7 @@ public:
     [[nodiscard]] std::vector<QByteArray> modemCommands() const;
 
     // Exclusive use, as a real line gives it: false while another port is attached.
-    [[nodiscard]] bool attach();
+    [[nodiscard]] bool attach(qint64 nowMs = 0);
     void detach();
 
     void feed(QByteArrayView bytes, qint64 nowMs);
@@ -70,6 +76,9 @@ public:
     // How often the module has started its loader (resets, and restarts of its own).
     [[nodiscard]] int restarts() const;
     [[nodiscard]] bool inFirmware() const;
+    [[nodiscard]] bool heldInReset() const;
+    // The firmware runs and reports its status (see VirtualModuleSettings::firmwareStartMs).
+    [[nodiscard]] bool reportingStatus() const;
 
 private:
     struct Pending {
@@ -85,6 +94,10 @@ private:
     void sendAnswer(QByteArray bytes, qint64 nowMs);
     void memoriesFromIdentity();
     void identityFromMemories();
+    // When the status output starts or its next line is due, if it runs or will run.
+    [[nodiscard]] std::optional<qint64> nextStatusMs() const;
+    void queueStatus(qint64 nowMs);
+    void feedCommand(char byte, qint64 nowMs);
 
     mutable std::mutex mutex_;
     VirtualModuleSettings settings_;
@@ -103,6 +116,13 @@ private:
     bool quietBeforeZ_ = false;
     bool announcePending_ = false;
     qint64 announceDueMs_ = 0;
+    // The firmware's own output: starts when the loader stays unspoken to.
+    // A module on the bench is already running when the first port opens.
+    qint64 firmwareStartsMs_ = 0;
+    bool pcSpoke_ = false;
+    std::optional<StatusScript> status_;
+    qint64 statusStartMs_ = 0;
+    QByteArray commandLine_;
 };
 
 }  // namespace kavdex

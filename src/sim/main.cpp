@@ -44,6 +44,7 @@ void printUsage(std::FILE *to)
                "  --state-dir KATALOG   pamięci modułu w plikach tego katalogu, między uruchomieniami\n"
                "  --byte-stream         moduł starszy: lista ze średnikami i transmisja bajtowa\n"
                "  --platform KOD        kod platformy, jak go podaje bootloader (domyślnie 1200)\n"
+               "  --family N            konfiguracja przykładowa rodziny 1..4 (domyślnie 1)\n"
                "  --password HASŁO      moduł z hasłem\n"
                "  --baud SZYBKOŚĆ       odpowiedzi w tempie łącza o tej szybkości\n"
                "  --refuse-page P N     strona (blok) P odrzucana N razy\n"
@@ -51,6 +52,9 @@ void printUsage(std::FILE *to)
                "  --missing-echo N      brak odpowiedzi na bajt N transmisji bajtowej\n"
                "  --wrong-echo N        zła odpowiedź na bajt N transmisji bajtowej\n"
                "  --wrong-password      każde hasło odrzucane\n"
+               "  --qeb-status          stan pracy jako komunikaty JSON (rodzina QEB)\n"
+               "  --wrong-pin           firmware zgłasza błędny PIN w konfiguracji\n"
+               "  --blocked-sim         firmware zgłasza kartę SIM wymagającą PUK\n"
                "  --boot-delay MS       czas od resetu do STX (domyślnie 50 ms)\n"
                "  --answer-delay MS     zwłoka odpowiedzi (domyślnie 2 ms, 0 przy --baud)\n"
                "\nPrzełączniki bootloadera:\n",
@@ -116,6 +120,7 @@ int main(int argc, char *argv[])
     kavdex::TransferSwitches switches;
     kavdex::ModemSwitches modem;
     std::optional<int> answerDelayMs;
+    kavdex::EditorFamily family = kavdex::EditorFamily::Varno;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--help") || args[i] == QLatin1String("-h")) {
             printUsage(stdout);
@@ -143,6 +148,15 @@ int main(int argc, char *argv[])
             switches.wrongPassword = true;
             continue;
         }
+        if (args[i] == QLatin1String("--qeb-status")) {
+            line.qebStatus = true;
+            continue;
+        }
+        if (args[i] == QLatin1String("--wrong-pin") || args[i] == QLatin1String("--blocked-sim")) {
+            line.statusFault = args[i] == QLatin1String("--wrong-pin") ? kavdex::StatusFault::WrongPin
+                                                                       : kavdex::StatusFault::BlockedSim;
+            continue;
+        }
         kavdex::OptionMatch match = kavdex::takeModemOption(args, &i, &modem);
         if (match == kavdex::OptionMatch::NotMine)
             match = kavdex::takeLoaderOption(args, &i, &loader);
@@ -159,6 +173,10 @@ int main(int argc, char *argv[])
         std::optional<int> first = numberAt(args, i);
         if (first && option == QLatin1String("--platform")) {
             loader.identity.platformCode = *first;
+            continue;
+        }
+        if (first && option == QLatin1String("--family") && kavdex::editorFamilyFromInt(*first) != kavdex::EditorFamily::None) {
+            family = kavdex::editorFamilyFromInt(*first);
             continue;
         }
         if (first && option == QLatin1String("--baud") && *first >= 0) {
@@ -204,14 +222,14 @@ int main(int argc, char *argv[])
     module.setTransferSwitches(switches);
     module.setModemSwitches(modem);
     QString error;
-    if (!stateDir.isEmpty()) {
-        kavdex::ModuleMemories memories = module.memories();
-        if (!memories.load(stateDir, &error)) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            return 1;
-        }
-        module.setMemories(memories);
+    // Memories kept in the state directory win over the family's sample.
+    kavdex::ModuleMemories memories = module.memories();
+    memories.useSampleConfiguration(family);
+    if (!stateDir.isEmpty() && !memories.load(stateDir, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
     }
+    module.setMemories(memories);
     kavdex::SteadyClock clock;
     kavdex::PtyServer server(module, clock);
     if (!server.open(&error)) {

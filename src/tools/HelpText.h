@@ -4,8 +4,10 @@
 
 namespace kavdex {
 
+inline constexpr int kFirmwareFilesHelpTopic = 1;
+
 // The lines of a help topic: the stored text split at every backslash.
-// Topics other than 0 have no text.
+// Topic 0 is the outputs' own names, topic 1 the firmware files; other topics have no text.
 [[nodiscard]] QStringList helpLines(int topic);
 
 }  // namespace kavdex

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -250,4 +251,33 @@ TEST_F(EditorPagesTest, AScheduleTimeOrDateThatCannotBeIsRefusedWhereItIsTyped)
     Q_EMIT date->editingFinished();
     EXPECT_EQ(errors.size(), 1);
     EXPECT_EQ(form.model().text(id(form, "SchDate_1")), QStringLiteral("20  -  -  "));
+}
+
+TEST_F(EditorPagesTest, ColumnsStayWhereTheyAreWhenRowsHideTheirControls)
+{
+    MainWindow form(options_);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto *pages = form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    const auto columnOf = [&](const char *name) {
+        for (int page = 0; page < pages->count(); ++page) {
+            if (pages->widget(page)->isAncestorOf(form.editorWidget(QLatin1String(name))))
+                pages->setCurrentIndex(page);
+        }
+        QCoreApplication::processEvents();
+        QWidget *widget = form.editorWidget(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget != nullptr ? widget->mapToGlobal(QPoint(0, 0)).x() : -1;
+    };
+
+    const int aliasBefore = columnOf("OutputAlias_1");
+    for (int output = 1; output <= 8; ++output)
+        form.model().userSelect(form.model().id(QStringLiteral("OutputMode"), output), 4);  // "Błąd"
+    EXPECT_FALSE(form.editorWidget(QStringLiteral("OutputParam_1"))->isVisible());
+    EXPECT_EQ(columnOf("OutputAlias_1"), aliasBefore);
+
+    const int timeBefore = columnOf("SchTime1_1");
+    for (int row = 1; row <= 27; ++row)
+        form.model().userClick(QStringLiteral("SchDated_%1").arg(row));
+    EXPECT_EQ(columnOf("SchTime1_1"), timeBefore);
 }

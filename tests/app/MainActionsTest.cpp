@@ -145,6 +145,25 @@ TEST_F(MainActionsTest, BcfgInAnOrvNameOpensAsBinaryButSavesAsText)
     EXPECT_EQ(form->windowTitle(), before);
 }
 
+TEST_F(MainActionsTest, ATextFileWithoutAConfigurationIsRefusedAndTheEditorKept)
+{
+    auto form = makeWindow();
+    chosen_ = path("notatki.orv");
+    QFile notes(chosen_);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("Zadzwonic do klienta\r\nkod=1234\r\n");
+    notes.close();
+    form->model().setText(id(*form, "fPIN"), QStringLiteral("2222"));
+    const QString before = form->windowTitle();
+    form->openFileClicked();
+    ASSERT_EQ(notices_.size(), 1);
+    EXPECT_EQ(notices_.at(0),
+              (FileNotice{FileNotice::Kind::Error, QStringLiteral("Plik nie zawiera konfiguracji: ") + chosen_}));
+    EXPECT_EQ(form->model().text(id(*form, "fPIN")), QStringLiteral("2222"));
+    EXPECT_EQ(form->windowTitle(), before);
+    EXPECT_TRUE(form->document().checkModified());
+}
+
 TEST_F(MainActionsTest, RefusingToOverwriteCancelsTheSave)
 {
     auto form = makeWindow();
@@ -157,7 +176,8 @@ TEST_F(MainActionsTest, RefusingToOverwriteCancelsTheSave)
     form->saveFileClicked();
     EXPECT_EQ(questions_, QStringList{QStringLiteral("Czy nadpisać wybrany plik ?")});
     ASSERT_EQ(notices_.size(), 1);
-    EXPECT_EQ(notices_.at(0), (FileNotice{FileNotice::Kind::Error, QStringLiteral("Anulowano zapis konfiguracji")}));
+    EXPECT_EQ(notices_.at(0),
+              (FileNotice{FileNotice::Kind::Information, QStringLiteral("Anulowano zapis konfiguracji")}));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("stare"));
 }

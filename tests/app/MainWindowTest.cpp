@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -116,4 +117,19 @@ TEST_F(MainWindowTest, CaptionsComeFromTheLanguageTableAndToggleBack)
     EXPECT_EQ(button(form, "newConfig"), QStringLiteral("Nowy"));
     EXPECT_EQ(form.pageCaption(QStringLiteral("TabBaza")), QStringLiteral("WEJŚCIA + SMS/CLIP (BAZA)"));
     EXPECT_EQ(button(form, "langButton"), QStringLiteral("English"));
+}
+
+TEST_F(MainWindowTest, NoFamilyOpensTheWindowLargerThanTheScreen)
+{
+    for (int family = 1; family <= 4; ++family) {
+        StartOptions options = optionsWithSettings(QByteArray());
+        options.family = family;
+        MainWindow form(options);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QCoreApplication::processEvents();
+        const QSize screen = form.screen()->availableGeometry().size();
+        EXPECT_LE(form.width(), screen.width()) << family;
+        EXPECT_LE(form.height(), screen.height()) << family;
+    }
 }

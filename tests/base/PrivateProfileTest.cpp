@@ -46,6 +46,23 @@ TEST(PrivateProfile, WritesUpdateInPlaceAppendToSectionAndKeepTheRest)
               crlf("; kept comment\n[ONE]\nA=1\nB=20\nC=3\n\n[TWO]\nX=old\nY=1\n[THREE]\nK=-4\n"));
 }
 
+// New keys go before a section's trailing blank lines, blank lines inside the
+// section stay where they are, and keys written earlier remain updatable.
+TEST(PrivateProfile, NewKeysGoBeforeTrailingBlankLinesAndStayAddressable)
+{
+    auto profile = PrivateProfile::fromBytes(crlf("\n[CONFIG]\nA=1\n\nB=2\n \n\n[NEXT]\nZ=9\n"));
+    profile.writeString(QStringLiteral("CONFIG"), QStringLiteral("C"), QStringLiteral("3"));
+    profile.writeString(QStringLiteral("config"), QStringLiteral("D"), QStringLiteral("4"));
+    profile.writeString(QStringLiteral("CONFIG"), QStringLiteral("c"), QStringLiteral("30"));
+    profile.writeString(QStringLiteral("CONFIG"), QStringLiteral("a"), QStringLiteral("10"));
+    profile.writeString(QString(), QStringLiteral("top"), QStringLiteral("t"));
+    EXPECT_EQ(profile.toBytes(),
+              crlf("\n[CONFIG]\nA=10\n\nB=2\nC=30\nD=4\n \n\n[NEXT]\nZ=9\n[]\ntop=t\n"));
+    EXPECT_EQ(profile.keys(QStringLiteral("CONFIG")),
+              (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}));
+    EXPECT_EQ(profile.readString(QStringLiteral("CONFIG"), QStringLiteral("d"), {}), QStringLiteral("4"));
+}
+
 TEST(PrivateProfile, LineBreaksInAValueCannotAddKeysOrSections)
 {
     auto profile = PrivateProfile::fromBytes(crlf("[S]\nA=1\n"));

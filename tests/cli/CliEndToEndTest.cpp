@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -62,24 +63,47 @@ QByteArray binaryConfigFile(const QByteArray &image)
     return file;
 }
 
-TEST_F(CliAgainstSim, ConfigurationWrittenIsReadBackByteForByte)
+// The module's configuration as kavdex-sim keeps it in its state directory, after it has ended.
+QByteArray moduleConfiguration(QProcess &sim, const QTemporaryDir &dir)
 {
-    std::mt19937 generator(42);
-    QByteArray image(5120, '\0');
-    for (char &byte : image)
-        byte = static_cast<char>(generator() & 0xFF);
-    QFile written(path("written.bCFG"));
-    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
-    written.write(binaryConfigFile(image));
-    written.close();
+    sim.terminate();
+    sim.waitForFinished(5000);
+    QFile external(dir.filePath(QStringLiteral("state/external.bin")));
+    return external.open(QIODevice::ReadOnly) ? external.read(5120) : QByteArray();
+}
 
-    ASSERT_EQ(cli({QStringLiteral("write-config"), path("written.bCFG")}), 0);
-    QByteArray log;
-    ASSERT_EQ(cli({QStringLiteral("read-config"), path("read.bCFG")}, &log), 0);
-    EXPECT_TRUE(log.contains("Nazwa pliku konfiguracji"));
-    QFile read(path("read.bCFG"));
-    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
-    EXPECT_EQ(read.readAll(), binaryConfigFile(image));
+constexpr int kStampOffset = 103;
+constexpr int kStampWidth = 19;
+constexpr int kNameOffset = 122;
+constexpr int kNameWidth = 30;
+
+// "&Otwórz" x.bCFG then "Programuj": the module gets the file's name and the time of sending,
+// and otherwise the file's configuration.
+TEST_F(CliAgainstSim, ABinaryFileIsSentUnderItsNameWithAFreshStamp)
+{
+    ASSERT_EQ(cli({QStringLiteral("read-config"), path("old.bCFG")}), 0);
+    QFile old(path("old.bCFG"));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    QByteArray image = old.readAll().left(5120);
+    old.close();
+    image.replace(kStampOffset, kStampWidth, "2001-02-03 04:05:06");
+    image.replace(kNameOffset, kNameWidth, QByteArray("inny.orv").leftJustified(kNameWidth, '\0'));
+    QFile file(path("x.bCFG"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(binaryConfigFile(image));
+    file.close();
+
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    ASSERT_EQ(cli({QStringLiteral("write-config"), path("x.bCFG")}), 0);
+    const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+    const QByteArray module = moduleConfiguration(sim, dir);
+    ASSERT_EQ(module.size(), 5120);
+    EXPECT_EQ(module.mid(kNameOffset, kNameWidth), QByteArray("x.bCFG").leftJustified(kNameWidth, '\0'));
+    const QDateTime stamp = QDateTime::fromString(QString::fromLatin1(module.mid(kStampOffset, kStampWidth)),
+                                                  QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    EXPECT_TRUE(stamp >= before && stamp <= after) << module.mid(kStampOffset, kStampWidth).toStdString();
+    EXPECT_EQ(module.left(kStampOffset), image.left(kStampOffset));
+    EXPECT_EQ(module.mid(kNameOffset + kNameWidth), image.mid(kNameOffset + kNameWidth));
 }
 
 TEST_F(CliAgainstSim, TextConfigurationFileGoesThroughTheEditorValues)
@@ -87,7 +111,8 @@ TEST_F(CliAgainstSim, TextConfigurationFileGoesThroughTheEditorValues)
     ASSERT_EQ(cli({QStringLiteral("read-config"), path("module.orv")}), 0);
     QFile text(path("module.orv"));
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(text.readAll().contains('='));
+    // As "Zapisz" names it: the file's own name, not the editor's "new.orv".
+    EXPECT_TRUE(text.readAll().contains("ORIGINAL_FILE_NAME=module.orv\r\n"));
     ASSERT_EQ(cli({QStringLiteral("write-config"), path("module.orv")}), 0);
     ASSERT_EQ(cli({QStringLiteral("read-config"), path("again.orv")}), 0);
     EXPECT_EQ(cli({QStringLiteral("write-config"), path("missing.orv")}), 2);

@@ -372,11 +372,11 @@ TEST_F(TextConfigRead, FamilyFourKeysAreReadOnlyInFamilyFour)
 
 TEST_F(TextConfigRead, DamagedDescriptionCountNeitherStallsNorGoesNegative)
 {
-    ASSERT_TRUE(read(store("d.orv", "[OTHER]\nDESCRIPTION_LINES=2147483647\nDESCRIPTION_0=a\n")).ok);
+    ASSERT_TRUE(read(store("d.orv", "[CONFIG]\n[OTHER]\nDESCRIPTION_LINES=2147483647\nDESCRIPTION_0=a\n")).ok);
     const QStringList lines = editor.model.control(editor.id("Opis")).lines;
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), QStringLiteral("a"));
-    ASSERT_TRUE(read(store("d.orv", "[OTHER]\nDESCRIPTION_LINES=-5\nDESCRIPTION_0=a\n")).ok);
+    ASSERT_TRUE(read(store("d.orv", "[CONFIG]\n[OTHER]\nDESCRIPTION_LINES=-5\nDESCRIPTION_0=a\n")).ok);
     EXPECT_TRUE(editor.model.control(editor.id("Opis")).lines.isEmpty());
 }
 
@@ -400,14 +400,32 @@ TEST_F(TextConfigRead, UnreadableFileIsReportedAndChangesNothing)
     EXPECT_EQ(editor.text("fPIN"), QStringLiteral("5555"));
 }
 
-TEST_F(TextConfigRead, BinaryGarbageReadsAsAFileWithoutKeys)
+// A file opened by mistake is not taken for a configuration of defaults.
+TEST_F(TextConfigRead, AFileWithoutAConfigurationIsRefusedAndChangesNothing)
 {
     QByteArray garbage(4096, '\0');
     for (int i = 0; i < garbage.size(); ++i)
         garbage[i] = static_cast<char>((i * 37) & 0xFF);
-    const QString path = dir.filePath(QStringLiteral("garbage.orv"));
-    storeBytes(path, garbage);
-    EXPECT_TRUE(read(path).ok);
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } files[] = {{"notes.orv", "Lista zakupow\r\nmleko=2\r\n"},
+                 {"settings.orv", "[Settings]\r\nPort=COM3\r\n[OTHER]\r\nOPIS_COUNT=1\r\n"},
+                 {"garbage.orv", garbage},
+                 {"empty.orv", QByteArray()}};
+    for (const auto &file : files) {
+        SCOPED_TRACE(file.name);
+        editor.model.setText(editor.id("fOBJECT"), QStringLiteral("1234"));
+        const QString path = dir.filePath(s(file.name));
+        storeBytes(path, file.bytes);
+        const TextConfigResult result = read(path);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.notices, (FileNotices{{FileNotice::Kind::Error, s("Plik nie zawiera konfiguracji: ") + path}}));
+        EXPECT_TRUE(result.log.isEmpty());
+        EXPECT_EQ(editor.text("fOBJECT"), QStringLiteral("1234"));
+    }
+    // The section alone, even in another case, is a configuration.
+    EXPECT_TRUE(read(store("lower.orv", "[config]\n")).ok);
     EXPECT_EQ(editor.text("fOBJECT"), QStringLiteral("9999"));
 }
 

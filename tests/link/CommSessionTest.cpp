@@ -1,3 +1,4 @@
+#include "ForwardingPort.h"
 #include "SessionFixture.h"
 
 #include "link/TransferJob.h"
@@ -294,22 +295,12 @@ TEST_F(SessionFixture, DebugEchoShowsTheTraffic)
 namespace {
 
 // A line that breaks after a number of writes, as an unplugged adapter does.
-class BreakingPort final : public Port {
+class BreakingPort final : public test::ForwardingPort {
 public:
-    BreakingPort(Port &inner, int writesBeforeBreak) : inner_(inner), left_(writesBeforeBreak) {}
-    QString name() const override { return inner_.name(); }
-    bool open(QString *error) override { return inner_.open(error); }
-    void close() override { inner_.close(); }
-    bool isOpen() const override { return inner_.isOpen(); }
+    BreakingPort(Port &inner, int writesBeforeBreak) : ForwardingPort(inner), left_(writesBeforeBreak) {}
     bool write(QByteArrayView bytes) override { return left_-- > 0 && inner_.write(bytes); }
-    QByteArray read(qsizetype maxBytes) override { return inner_.read(maxBytes); }
-    bool waitForReadyRead(int limitMs) override { return inner_.waitForReadyRead(limitMs); }
-    void purge() override { inner_.purge(); }
-    bool setRts(bool on) override { return inner_.setRts(on); }
-    bool setDtr(bool on) override { return inner_.setDtr(on); }
 
 private:
-    Port &inner_;
     int left_;
 };
 
@@ -318,13 +309,9 @@ private:
 namespace {
 
 // A line that answers "R" with noise and never falls silent until the next reset.
-class ChatteringPort final : public Port {
+class ChatteringPort final : public test::ForwardingPort {
 public:
-    explicit ChatteringPort(Port &inner) : inner_(inner) {}
-    QString name() const override { return inner_.name(); }
-    bool open(QString *error) override { return inner_.open(error); }
-    void close() override { inner_.close(); }
-    bool isOpen() const override { return inner_.isOpen(); }
+    using ForwardingPort::ForwardingPort;
     bool write(QByteArrayView bytes) override
     {
         asked = asked || bytes == "R";
@@ -335,19 +322,13 @@ public:
         const QByteArray bytes = inner_.read(maxBytes);
         return asked ? QByteArray(maxBytes, 'A') : bytes;
     }
-    bool waitForReadyRead(int limitMs) override { return inner_.waitForReadyRead(limitMs); }
-    void purge() override { inner_.purge(); }
     bool setRts(bool on) override
     {
         asked = false;
         return inner_.setRts(on);
     }
-    bool setDtr(bool on) override { return inner_.setDtr(on); }
 
     bool asked = false;
-
-private:
-    Port &inner_;
 };
 
 }  // namespace
@@ -370,4 +351,28 @@ TEST_F(SessionFixture, PortErrorEndsWithTheUnexpectedErrorLine)
     ASSERT_TRUE(view.outcome);
     EXPECT_FALSE(view.outcome->completed);
     EXPECT_FALSE(port.isOpen());
+}
+
+namespace {
+
+// A port whose driver reports its latency, as the serial port does after its open.
+class LatencyPort final : public test::ForwardingPort {
+public:
+    using ForwardingPort::ForwardingPort;
+    QString latencyText() const override { return QStringLiteral("ASYNC_LOW_LATENCY włączone"); }
+};
+
+}  // namespace
+
+TEST_F(SessionFixture, TheDebugEchoSaysWhichLatencyThePortWorksWith)
+{
+    const QString line = QStringLiteral("      Opóźnienie portu : ASYNC_LOW_LATENCY włączone");
+    for (const bool echo : {false, true}) {
+        log.clear();
+        LatencyPort latency(port);
+        CommSession session(latency, clock, log, view, passwords, memory);
+        session.primitives().setDebugEcho(echo);
+        EXPECT_EQ(session.talkToDevice(LinkAction::AskFirmware), 1);
+        EXPECT_EQ(hasLine(line), echo);
+    }
 }

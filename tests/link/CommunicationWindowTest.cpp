@@ -1,14 +1,19 @@
 #include "link/PasswordDialog.h"
+#include "link/Port.h"
+#include "link/PortFactory.h"
+#include "link/TransferJob.h"
 #include "sim/InProcessModule.h"
 #include "link/CommunicationWindow.h"
 #include "base/TickClock.h"
 #include "link/SessionRunner.h"
 #include "sim/VirtualModule.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -59,6 +64,40 @@ public:
 private:
     std::shared_ptr<ClockGate> gate_;
     SteadyClock steady_;
+};
+
+// A line with nothing at its other end. Its first wait holds until the test lets it go,
+// so that "Przerwij" can be pressed while the session waits for the start mark; from
+// then on every wait lets its whole limit pass on the session's manual clock.
+struct SilentLine {
+    ClockGate gate;
+    std::atomic<qint64> waitedAfterGateMs = 0;
+};
+
+class SilentPort final : public Port {
+public:
+    SilentPort(std::shared_ptr<SilentLine> line, TickClock &clock) : line_(std::move(line)), clock_(clock) {}
+    [[nodiscard]] QString name() const override { return QStringLiteral("silent"); }
+    [[nodiscard]] bool open(QString *) override { return open_ = true; }
+    void close() override { open_ = false; }
+    [[nodiscard]] bool isOpen() const override { return open_; }
+    [[nodiscard]] bool write(QByteArrayView) override { return true; }
+    [[nodiscard]] QByteArray read(qsizetype) override { return {}; }
+    bool waitForReadyRead(int limitMs) override
+    {
+        line_->gate.pass();
+        clock_.sleepMs(limitMs);
+        line_->waitedAfterGateMs += limitMs;
+        return false;
+    }
+    void purge() override {}
+    bool setRts(bool) override { return true; }
+    bool setDtr(bool) override { return true; }
+
+private:
+    std::shared_ptr<SilentLine> line_;
+    TickClock &clock_;
+    bool open_ = false;
 };
 
 // The windows talk to the process's one virtual module; every test starts it afresh.
@@ -177,6 +216,39 @@ TEST_F(CommunicationWindowTest, PasswordIsAskedOnTheWindowThreadAndUsedForTheLog
     EXPECT_EQ(title, QStringLiteral("Wpisz hasło"));
     EXPECT_EQ(maxLength, 4);
     EXPECT_TRUE(logLines().contains(QStringLiteral("                  INFO : Hasło poprawne")));
+}
+
+TEST_F(CommunicationWindowTest, StopEndsTheWaitForTheStartMarkAndClearsTheRate)
+{
+    auto line = std::make_shared<SilentLine>();
+    registerPort(QStringLiteral("silent"), [line](TickClock &clock) { return std::make_unique<SilentPort>(line, clock); });
+    form.setPortName(QStringLiteral("silent"));
+    form.runner().setClockFactory([] { return std::make_unique<ManualClock>(); });
+    TransferJob job;
+    form.setJob(&job);
+    form.setAction(LinkAction::ReadConfiguration, 0);
+    auto *rate = form.findChild<QLabel *>(QStringLiteral("RateLabel"));
+
+    form.open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return line->gate.parked.load(); }, kSessionLimitMs));
+    // A transfer under way, as far as the rate shown beside the bar is concerned.
+    job.bytesTotal = 5120;
+    job.bytesDone = 100;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        job.bytesDone += 100;
+        return !rate->text().isEmpty();
+    }, kSessionLimitMs));
+    QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("StopButton")), Qt::LeftButton);
+    line->gate.open();
+    ASSERT_TRUE(waitForEnd());
+
+    EXPECT_LE(line->waitedAfterGateMs.load(), kTickMs);
+    const QStringList errors = logLines().filter(QRegularExpression(QStringLiteral("^#BŁĄD# ")));
+    ASSERT_EQ(errors.size(), 1) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(errors.first().startsWith(QStringLiteral("#BŁĄD# Przerwano przez użytkownika   [")));
+    EXPECT_TRUE(logLines().contains(QStringLiteral("                  INFO : Reset on exit")));
+    EXPECT_EQ(form.sessionResult(), 0);
+    EXPECT_EQ(rate->text(), QString());
 }
 
 }  // namespace

@@ -177,6 +177,7 @@ TEST_F(FirmwareUploadTest, FramedUploadSendsTwoHundredFortyBlocksAndCloses)
     EXPECT_TRUE(module_->memories().firmwareInstalled);
     EXPECT_TRUE(hasLine(QStringLiteral("     Wgrywany firmware : 03.05 f09")));
     EXPECT_TRUE(hasLine(QStringLiteral(" Wielkość bloku danych : 30720 Bytes")));
+    EXPECT_TRUE(hasLine(QStringLiteral("                  INFO : Aktualizacja zakończona pomyślnie!")));
 
     std::vector<Ptl1DecoderState> frames = tap.frames();
     ASSERT_EQ(frames.size(), 1u + kFirmwareBlockCount + 1u);

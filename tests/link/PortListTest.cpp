@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace kavdex {
 namespace {
@@ -23,6 +28,88 @@ TEST(PortChoices, EachNameOnceSortedWithTheVirtualModule)
                                           named("COM2"),  named(""),     named("ttyS0"),   named("ttyUSB10")};
     EXPECT_EQ(names(portChoices(ports)),
               (QStringList{"COM2", "COM3", "COM10", "sim", "ttyS0", "ttyUSB1", "ttyUSB10"}));
+}
+
+PortEntry usbAdapter(const QString &name)
+{
+    PortEntry port = named(name);
+    port.vendorId = 0x0403;
+    port.productId = 0x6001;
+    return port;
+}
+
+TEST(FirstSerialAdapter, AUsbAdapterBeforeTheBuiltInPortsAndInNaturalOrder)
+{
+    const struct {
+        const char *name;
+        std::vector<PortEntry> ports;
+        std::optional<QString> chosen;
+    } cases[] = {
+        {"usb first", {named("ttyS0"), usbAdapter("ttyUSB10"), named("ttyS1"), usbAdapter("ttyUSB2")}, "ttyUSB2"},
+        {"acm counts as usb", {named("ttyS0"), usbAdapter("ttyACM0")}, "ttyACM0"},
+        {"built-in only", {named("ttyS10"), named("ttyS4"), named("")}, "ttyS4"},
+        {"none", {named("")}, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const std::optional<PortEntry> chosen = firstSerialAdapter(c.ports);
+        EXPECT_EQ(chosen ? std::optional<QString>(chosen->name) : std::nullopt, c.chosen) << c.name;
+    }
+}
+
+// A /dev of its own: two adapters, their stable names, one of them left over from an
+// adapter that is gone.
+class StableNames : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dev.isValid());
+        for (const char *device : {"ttyUSB0", "ttyUSB1", "other"}) {
+            QFile file(dev.filePath(QLatin1String(device)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        ASSERT_TRUE(QDir(dev.path()).mkpath(QStringLiteral("serial/by-id")));
+        link("usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0", "ttyUSB1");
+        link("usb-Prolific_USB-Serial_Controller-if00-port0", "ttyUSB9");
+        link("usb-Other_Device-if00", "other");
+    }
+    void link(const char *name, const char *device)
+    {
+        ASSERT_TRUE(QFile::link(QStringLiteral("../../") + QLatin1String(device), byId(name)));
+    }
+    QString byId(const char *name) const { return dev.filePath(QStringLiteral("serial/by-id/") + QLatin1String(name)); }
+    PortEntry adapter(const char *name) const
+    {
+        PortEntry port = usbAdapter(QLatin1String(name));
+        port.systemLocation = dev.filePath(QLatin1String(name));
+        port.manufacturer = QStringLiteral("FTDI");
+        port.description = QStringLiteral("FT232R USB UART");
+        return port;
+    }
+
+    QTemporaryDir dev;
+};
+
+TEST_F(StableNames, EachAdapterIsListedAlsoByItsStableNameWithMakerAndModel)
+{
+    const std::vector<PortEntry> ports =
+        withStableNames({adapter("ttyUSB0"), adapter("ttyUSB1")}, dev.filePath(QStringLiteral("serial/by-id")));
+    ASSERT_EQ(ports.size(), 3u);
+    const PortEntry &stable = ports.back();
+    EXPECT_EQ(stable.name, byId("usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0"));
+    EXPECT_EQ(stable.systemLocation, dev.filePath(QStringLiteral("ttyUSB1")));
+    const std::vector<PortChoice> choices = portChoices(ports);
+    const auto listed = std::find_if(choices.begin(), choices.end(),
+                                     [&](const PortChoice &choice) { return choice.name == stable.name; });
+    ASSERT_NE(listed, choices.end());
+    EXPECT_TRUE(listed->tooltip.contains(QStringLiteral("Producent: FTDI")));
+    EXPECT_TRUE(listed->tooltip.contains(QStringLiteral("Opis: FT232R USB UART")));
+    EXPECT_TRUE(listed->tooltip.contains(QStringLiteral("Nazwa stała")));
+    EXPECT_FALSE(portTooltip(ports.front()).contains(QStringLiteral("Nazwa stała")));
+}
+
+TEST_F(StableNames, NoDirectoryNoAdditions)
+{
+    EXPECT_EQ(withStableNames({adapter("ttyUSB0")}, dev.filePath(QStringLiteral("missing"))).size(), 1u);
 }
 
 TEST(PortChoices, NoPortsLeavesOnlyTheVirtualModule)

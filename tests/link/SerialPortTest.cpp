@@ -81,6 +81,8 @@ TEST_F(SerialPortOnPty, SecondOpenFindsThePortInUse)
     QString error;
     EXPECT_FALSE(second.open(&error));
     EXPECT_TRUE(error.contains(QStringLiteral("zajęty przez inny program"))) << error.toStdString();
+    // The holder here is this very process.
+    EXPECT_TRUE(error.contains(QStringLiteral("(PID %1)").arg(::getpid()))) << error.toStdString();
     first.close();
     EXPECT_TRUE(second.open(&error)) << error.toStdString();
 }

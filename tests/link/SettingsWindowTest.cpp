@@ -76,6 +76,23 @@ TEST_F(SettingsWindowTest, SaveWritesTheClickedPortAndTellsTheOwner)
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 
+TEST(SettingsWindow, AStableNameIsStoredAsChosen)
+{
+    QTemporaryDir dir;
+    const QString stable = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0");
+    const std::vector<PortEntry> ports{port("ttyUSB2", "FT232R USB UART"),
+                                       PortEntry{stable, QStringLiteral("/dev/ttyUSB2"), QStringLiteral("FT232R USB UART"),
+                                                 QStringLiteral("FTDI"), {}, {}, {}}};
+    SettingsWindow window(SettingsFile(dir.path(), {}), nullptr, [&ports] { return ports; });
+    window.setMessageSink([](bool, const QString &) {});
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("ListBoxPorts"));
+    const QList<QListWidgetItem *> items = list->findItems(stable, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    Q_EMIT list->itemClicked(items.front());
+    window.findChild<QPushButton *>(QStringLiteral("SaveButton"))->click();
+    EXPECT_EQ(SettingsFile(dir.path(), {}).portName(), stable);
+}
+
 TEST(SettingsWindow, UnwritableFileIsReportedWithItsPath)
 {
     QTemporaryDir dir;

@@ -62,6 +62,25 @@ TEST_F(FirmwareWindowTest, AFileForNoKnownPlatformIsMarkedAndCannotSlipThrough)
     EXPECT_EQ(form.source().target.platform, -1);
 }
 
+TEST_F(FirmwareWindowTest, AFileNameWithoutAVersionShowsAQuestionMark)
+{
+    form.show();
+    form.openFile(QStringLiteral("/home/user/firmware.bin"));
+    EXPECT_TRUE(logLines().contains(QStringLiteral("Wersja firmware    : ?"))) << logLines().join(u'\n').toStdString();
+}
+
+TEST_F(FirmwareWindowTest, HelpIsOfferedOnlyOnceThereIsHelpToShow)
+{
+    auto *help = form.findChild<QPushButton *>(QStringLiteral("HelpButton"));
+    EXPECT_FALSE(help->isEnabled());
+    EXPECT_FALSE(help->toolTip().isEmpty());
+    int shown = 0;
+    form.setHelp([&shown] { ++shown; });
+    ASSERT_TRUE(help->isEnabled());
+    help->click();
+    EXPECT_EQ(shown, 1);
+}
+
 TEST(CounterForm, ShowsAndHandsBackTheFiveEdits)
 {
     CommunicationWindow comm;

@@ -1,4 +1,5 @@
 #include "link/CoreApplication.h"
+#include "sim/SampleConfiguration.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -66,6 +67,22 @@ TEST_F(SimProgram, UnknownArgumentShowsTheUsage)
     ASSERT_TRUE(process.waitForFinished(5000));
     EXPECT_EQ(process.exitCode(), 2);
     EXPECT_TRUE(process.readAllStandardError().contains("--link"));
+}
+
+TEST_F(SimProgram, StartsProgrammedForTheFamilyAsked)
+{
+    const QString state = dir.filePath(QStringLiteral("state"));
+    ASSERT_FALSE(start({QStringLiteral("--family"), QStringLiteral("3"), QStringLiteral("--state-dir"), state}).isEmpty());
+    ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+    ASSERT_TRUE(process.waitForFinished(5000));
+    QFile external(state + QStringLiteral("/external.bin"));
+    ASSERT_TRUE(external.open(QIODevice::ReadOnly));
+    EXPECT_EQ(external.read(5120), kavdex::sampleConfiguration(kavdex::EditorFamily::Darso));
+
+    QProcess refused;
+    refused.start(QStringLiteral(KAVDEX_SIM_PROGRAM), {QStringLiteral("--family"), QStringLiteral("5")});
+    ASSERT_TRUE(refused.waitForFinished(5000));
+    EXPECT_EQ(refused.exitCode(), 2);
 }
 
 }  // namespace

@@ -60,5 +60,13 @@ TEST(HelpTextTest, BackslashesEndTheLines)
     ASSERT_GT(rule, 0);
     EXPECT_EQ(lines.at(rule - 1), QString());
     EXPECT_EQ(lines.last(), QStringLiteral("należy zaznaczyć opcję \"Akceptuj SMSy sterujące\" "));
-    EXPECT_TRUE(helpLines(1).isEmpty());
+    EXPECT_TRUE(helpLines(99).isEmpty());
+}
+
+TEST(HelpTextTest, FirmwareFilesTopicExplainsTheNamesAndTheUpload)
+{
+    const QStringList lines = helpLines(kFirmwareFilesHelpTopic);
+    EXPECT_TRUE(lines.contains(QStringLiteral("NAZWA_vGG.MM_PPPP_BB.bin ")));
+    EXPECT_GT(lines.filter(QStringLiteral("pozostawia w urządzeniu tylko bootloader")).size(), 0);
+    EXPECT_TRUE(lines.filter(QStringLiteral("\\")).isEmpty()) << "a backslash left in the text";
 }
