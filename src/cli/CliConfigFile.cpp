@@ -41,17 +41,6 @@ bool saveConfigFile(const QString &path, const ConfigImage &image, int family, c
     return saved.ok;
 }
 
-bool loadConfigThroughEditor(const QString &path, ConfigImage &image, int family)
-{
-    if (!loadConfigFile(path, image, family))
-        return false;
-    EditorModel model;
-    prepareEditor(model, family);
-    showImage(model, image);
-    buildImage(model, image, QDateTime::currentDateTime());
-    return true;
-}
-
 bool loadConfigFile(const QString &path, ConfigImage &image, int family)
 {
     EditorModel model;

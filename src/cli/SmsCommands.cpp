@@ -25,7 +25,7 @@ int runSms(const CliOptions &options)
 int runSheet(const CliOptions &options)
 {
     ConfigImage image;
-    if (!loadConfigThroughEditor(options.operands.at(0), image, options.family))
+    if (!loadConfigFile(options.operands.at(0), image, options.family))
         return kExitUsage;
     const QByteArray text = sheetText(commandSheet(image, editorFamilyFromInt(options.family))).toUtf8();
     std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
