@@ -11,7 +11,7 @@ packages=(
   cmake g++ make git pkg-config ccache dpkg-dev file
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev qt6-translations-l10n
   qt6-charts-dev qt6-svg-dev
-  libcups2-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libcups2-dev cups-daemon libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )
 

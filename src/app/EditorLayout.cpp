@@ -319,7 +319,8 @@ constexpr std::array kServiceCells{
     B("storeEepTable", u"storeEepTable"), B("tab2temp", u"tab2temp"), B("cmpTabTemp", u"cmpTabTemp"), BR,
     B("echo", u"echo"), B("eepAsHexButton", u"eepAsHexButton"), B("ButtonSchCheck", u"ButtonSchCheck"),
     B("btnTestCfg", u"btnTestCfg"), B("btnTargetCfg", u"!!! btnTargetCfg !!!"), BR,
-    C("editSecMyPhone"), C("EditSecBase"), L(u"Numer seryjny:"), E("EditSerial", u""), B("Button2", u"Devuvuduz"),
+    C("editSecMyPhone"), C("EditSecBase"), L(u"Numer seryjny:"), E("EditSerial", u""), B("Button2", u"Devuvuduz"), BR,
+    B("Button9", u"Terminal"), B("ButtonLabelPrinter", u"Drukarka etykiet"),
 };
 
 constexpr std::array kServiceSections{

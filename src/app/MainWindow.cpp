@@ -154,18 +154,22 @@ void MainWindow::buildToolbar()
     for (const ToolbarButton &button : kToolbar) {
         QToolButton *tool = addToolButton(button.name, QString::fromUtf16(button.caption));
         tool->setIcon(style()->standardIcon(button.icon));
+        tool->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        QAction *place = toolbar->addWidget(tool);
+        place->setVisible(button.visible);
         QString tip = QString::fromUtf16(button.tip);
         if (button.shortcut != nullptr) {
             const QKeySequence keys(QLatin1String(button.shortcut));
             tip += QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) + QLatin1Char(')');
             auto *shortcut = new QShortcut(keys, this);
-            connect(shortcut, &QShortcut::activated, tool, [tool] {
-                if (tool->isVisible() && tool->isEnabled())
+            // A button that a narrow window moves into the toolbar's overflow menu still
+            // answers its keys; one that the program hides or disables does not.
+            connect(shortcut, &QShortcut::activated, tool, [tool, place] {
+                if (place->isVisible() && tool->isEnabled())
                     tool->click();
             });
         }
         tool->setToolTip(tip);
-        toolbar->addWidget(tool)->setVisible(button.visible);
     }
     langButton_ = findChild<QToolButton *>(QStringLiteral("langButton"));
     const struct {

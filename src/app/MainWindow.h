@@ -45,6 +45,9 @@ class CommunicationWindow;
 class FirmwareWindow;
 class PortJobRunner;
 class SettingsWindow;
+class LineCaptureWindow;
+class ModuleTerminalWindow;
+class LabelPrinterWindow;
 
 struct StartOptions {
     QString portOverride;  // a port name given on the command line, used instead of the settings file's
@@ -85,6 +88,9 @@ public:
     void setMonitorWindow(MonitorWindow *monitor) { monitorWindow_ = monitor; }
     void setCountersWindow(CountersWindow *counters) { countersWindow_ = counters; }
     void setFirmwareWindow(FirmwareWindow *firmware) { firmwareWindow_ = firmware; }
+    void setLineCaptureWindow(LineCaptureWindow *form) { lineCaptureWindow_ = form; }
+    void setModuleTerminalWindow(ModuleTerminalWindow *form) { moduleTerminalWindow_ = form; }
+    void setLabelPrinterWindow(LabelPrinterWindow *form) { labelPrinterWindow_ = form; }
     // The 4000-number window reads and writes the program's phone base through this window's port.
     void setPhoneBaseWindow(PhoneBaseWindow *phones);
     void setControlNumbersWindow(ControlNumbersWindow *numbers) { controlNumbersWindow_ = numbers; }
@@ -141,6 +147,7 @@ public:
     void readCountersClicked();
     void outputNamesHelpClicked();
     void smsDescriptionsClicked();
+    void lineTestClicked();
     // "CFG->SMS": the command sheet of the configuration in the SMS manager.
     void cfgToSmsClicked();
     void logoDoubleClicked();
@@ -155,6 +162,8 @@ public:
     void compareWithTempCopyClicked();
     void imageAsHexClicked();
     void objectLookupClicked();
+    void moduleTerminalClicked();
+    void labelPrinterClicked();
     void serialNumberEntered();
     // Diagnostics page.
     void readInternalMemoryClicked();
@@ -215,6 +224,9 @@ private:
     MonitorWindow *monitorWindow_ = nullptr;
     CountersWindow *countersWindow_ = nullptr;
     FirmwareWindow *firmwareWindow_ = nullptr;
+    LineCaptureWindow *lineCaptureWindow_ = nullptr;
+    ModuleTerminalWindow *moduleTerminalWindow_ = nullptr;
+    LabelPrinterWindow *labelPrinterWindow_ = nullptr;
     PhoneBaseWindow *phoneBaseWindow_ = nullptr;
     ControlNumbersWindow *controlNumbersWindow_ = nullptr;
     QString programDir_;

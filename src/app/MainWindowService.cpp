@@ -8,6 +8,9 @@
 #include "config/EditorModel.h"
 #include "link/Port.h"
 #include "link/PortJobRunner.h"
+#include "tools/LabelPrinterWindow.h"
+#include "tools/LineCaptureWindow.h"
+#include "tools/ModuleTerminalWindow.h"
 #include "tools/ObjectLookupWindow.h"
 #include "tools/ObjectLookup.h"
 
@@ -64,6 +67,26 @@ void MainWindow::objectLookupClicked()
 {
     if (objectLookupWindow_)
         objectLookupWindow_->exec();
+}
+
+void MainWindow::lineTestClicked()
+{
+    if (lineCaptureWindow_)
+        lineCaptureWindow_->runModal(comPortName_, reverseReset_);
+}
+
+void MainWindow::moduleTerminalClicked()
+{
+    if (!moduleTerminalWindow_)
+        return;
+    moduleTerminalWindow_->setPortName(comPortName_);
+    moduleTerminalWindow_->exec();
+}
+
+void MainWindow::labelPrinterClicked()
+{
+    if (labelPrinterWindow_)
+        labelPrinterWindow_->exec();
 }
 
 void MainWindow::serialNumberEntered()

@@ -9,6 +9,7 @@
 #include "sim/InProcessModule.h"
 #include "monitor/HistoryWindow.h"
 #include "monitor/MonitorWindow.h"
+#include "monitor/ServerUpload.h"
 #include "monitor/TerminalWindow.h"
 #include "phones/ControlNumbersWindow.h"
 #include "phones/PhoneBaseWindow.h"
@@ -16,6 +17,9 @@
 #include "tools/ObjectLookupWindow.h"
 #include "tools/HelpText.h"
 #include "tools/HelpWindow.h"
+#include "tools/LabelPrinterWindow.h"
+#include "tools/LineCaptureWindow.h"
+#include "tools/ModuleTerminalWindow.h"
 #include "app/FamilyDialog.h"
 #include "tools/SmsDescriptionsWindow.h"
 #include "tools/SmsManagerWindow.h"
@@ -74,6 +78,7 @@ int main(int argc, char *argv[])
     TerminalWindow terminalWindow(&form1);
     MonitorWindow monitorWindow(terminalWindow, &form1);
     monitorWindow.setFirmwareHandler([&firmwareWindow] { firmwareWindow.exec(); });
+    monitorWindow.setUploadServer(UploadServer::fromSetting(form1.settingsFile().uploadServer()));
     form1.setMonitorWindow(&monitorWindow);
     ObjectLookupWindow formDevuvuduz(&form1);
     form1.setObjectLookupWindow(&formDevuvuduz);
@@ -84,6 +89,12 @@ int main(int argc, char *argv[])
     form1.setSmsWindows(&formSmsManager, &formModem);
     HelpWindow formHelp(&form1);
     form1.setHelpWindow(&formHelp);
+    LineCaptureWindow formWave(&form1);
+    form1.setLineCaptureWindow(&formWave);
+    ModuleTerminalWindow formTerm(&form1);
+    form1.setModuleTerminalWindow(&formTerm);
+    LabelPrinterWindow labelPrinter(&form1);
+    form1.setLabelPrinterWindow(&labelPrinter);
     firmwareWindow.setHelp([&formHelp] {
         formHelp.prepare(kFirmwareFilesHelpTopic);
         formHelp.exec();

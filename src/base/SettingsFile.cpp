@@ -12,6 +12,7 @@ namespace kavdex {
 namespace {
 const QString kPortKey = QStringLiteral("port");
 const QString kReverseResetKey = QStringLiteral("reverse_reset");
+const QString kUploadServerKey = QStringLiteral("upload_server");
 }
 
 SettingsFile::SettingsFile(QString programDir, QString userConfigDir)
@@ -54,6 +55,8 @@ bool SettingsFile::storedReverseReset() const
 {
     return readString(kReverseResetKey, QStringLiteral("0")).toInt() != 0;
 }
+
+QString SettingsFile::uploadServer() const { return readString(kUploadServerKey, {}).trimmed(); }
 
 QString SettingsFile::writePath() const
 {

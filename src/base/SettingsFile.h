@@ -26,6 +26,8 @@ public:
     // The port a settings file names, if any.
     [[nodiscard]] std::optional<QString> storedPortName() const;
     [[nodiscard]] bool storedReverseReset() const;
+    // The collection server of the monitor's upload as "host" or "host:port"; empty when unset.
+    [[nodiscard]] QString uploadServer() const;
 
     // The file that a save writes.
     [[nodiscard]] QString writePath() const;

@@ -206,11 +206,10 @@ QWidget *MonitorWindow::buildButtons()
     selfTestButton_ = add(QStringLiteral("SELF TEST"), "selfTestButton", &MonitorWindow::selfTestClicked);
     tagsButton_ = add(QStringLiteral("Dodaj TAGi"), "tagsButton", &MonitorWindow::addTagsClicked);
     firmwareButton_ = add(QStringLiteral("&Firmware"), "firmwareButton", &MonitorWindow::firmwareClicked);
-    // The collection-server upload is not part of this program yet.
-    sendForAnalysisButton_ = new QPushButton(QStringLiteral("  Wyślij dane do analizy  "), box);
-    sendForAnalysisButton_->setObjectName(QStringLiteral("sendButton"));
-    sendForAnalysisButton_->setEnabled(false);
-    layout->addWidget(sendForAnalysisButton_);
+    sendForAnalysisButton_ = add(QStringLiteral("  Wyślij dane do analizy  "), "sendButton", &MonitorWindow::sendForAnalysisClicked);
+    labelTcpSent_ = new QLabel(box);
+    labelTcpSent_->setObjectName(QStringLiteral("LabelTcpSent"));
+    layout->addWidget(labelTcpSent_);
     add(QStringLiteral("Wyczyść okno"), "clearEventsButton", &MonitorWindow::clearEventsClicked);
     add(QStringLiteral("Zapisz log"), "saveLogButton", &MonitorWindow::saveLogClicked);
     rawButton_ = add(QStringLiteral("Zapisz surowe dane"), "saveRawButton", &MonitorWindow::saveRawClicked);

@@ -2,10 +2,13 @@
 
 #include "base/Cp1250.h"
 #include "base/MessageBoxes.h"
+#include "link/PortClaims.h"
 #include "monitor/CrcDallas.h"
 #include "monitor/HealthChart.h"
 #include "monitor/MonitorSounds.h"
 #include "monitor/ResetsWindow.h"
+#include "monitor/ServerUpload.h"
+#include "monitor/UploadWindow.h"
 #include "monitor/TerminalWindow.h"
 
 #include <QClipboard>
@@ -68,6 +71,11 @@ MonitorWindow::MonitorWindow(TerminalWindow &terminal, QWidget *parent)
         [this] { show(); },
         [this] { close(); },
     });
+    upload_ = new ServerUpload(clock_, UploadServer::fromSetting({}), this);
+    uploadWindow_ = new UploadWindow(*upload_, this);
+    connect(upload_, &ServerUpload::labelChanged, labelTcpSent_, &QLabel::setText);
+    connect(upload_, &ServerUpload::requestSent, memoHistory_, &QPlainTextEdit::appendPlainText);
+    connect(upload_, &ServerUpload::failed, this, [this](const QString &message) { errorBox_(message); });
     connect(grid_, &QTableWidget::cellClicked, this,
             [this] { QGuiApplication::clipboard()->setText(core_->json().gpsPosition()); });
     firmwareButton_->hide();
@@ -77,6 +85,28 @@ MonitorWindow::MonitorWindow(TerminalWindow &terminal, QWidget *parent)
 MonitorWindow::~MonitorWindow()
 {
     link_.stop();
+    releasePort();
+}
+
+void MonitorWindow::setUploadServer(const UploadServer &server) { upload_->setServer(server); }
+
+void MonitorWindow::sendForAnalysisClicked() { uploadWindow_->exec(); }
+
+void MonitorWindow::feedUpload()
+{
+    if (!core_->collectedText().isEmpty()) {
+        upload_->appendCollected(core_->collectedText());
+        core_->takeCollectedText();
+    }
+    upload_->poll();
+}
+
+void MonitorWindow::releasePort()
+{
+    if (claimedPort_.isEmpty())
+        return;
+    PortClaims::release(claimedPort_, windowTitle());
+    claimedPort_.clear();
 }
 
 void MonitorWindow::setQebMode(bool on)
@@ -114,6 +144,7 @@ void MonitorWindow::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     closing_ = false;
     core_->show();
+    upload_->monitorShown();
     selfTestButton_->setVisible(terminal_.isVisible());
     openLine();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -125,6 +156,12 @@ void MonitorWindow::showEvent(QShowEvent *event)
 
 void MonitorWindow::openLine()
 {
+    // Another window of the program (the module terminal, the line test) may hold the device.
+    if (const QString refusal = PortClaims::claim(portName_, windowTitle()); !refusal.isEmpty()) {
+        lineOpened(false, refusal);
+        return;
+    }
+    claimedPort_ = portName_;
     link_.start(portName_, reverseReset_);
 }
 
@@ -152,6 +189,7 @@ void MonitorWindow::bytesReceived(const QByteArray &bytes)
 void MonitorWindow::displayTick()
 {
     core_->poll();
+    feedUpload();
     const QStringList lines = core_->log().takeUnread();
     if (!lines.isEmpty()) {
         terminal_.trimLog();
@@ -194,7 +232,7 @@ void MonitorWindow::mirrorModel()
     font.setBold(display.clipNumberBold);
     clip->setFont(font);
     receivedLabel_->setText(display.receivedText);
-    activityLabel_->setText(display.activityText);
+    activityLabel_->setText(upload_->sending() ? upload_->activityText() : display.activityText);
     if (chart_->isVisible())
         chart_->refresh(core_->health(), core_->nowMs());
 }
@@ -320,6 +358,8 @@ void MonitorWindow::closeEvent(QCloseEvent *event)
     const int pinError = core_->pinErrorState();
     // The module stays in reset so that it cannot try the wrong PIN again.
     link_.stop(pinError != 0);
+    releasePort();
+    upload_->monitorHidden();
     if (pinError != 0)
         errorBox_(pinError == 1 ? kWrongPinText : kBlockedSimText);
     if (rawCapture_)

@@ -22,7 +22,10 @@ namespace kavdex {
 
 class HealthChart;
 class ResetsWindow;
+class ServerUpload;
 class TerminalWindow;
+class UploadWindow;
+struct UploadServer;
 
 // "Monitor pracy urządzenia": the module's live status, read by its own port on a worker.
 // The window only mirrors the monitor's model and passes commands to the line.
@@ -44,6 +47,10 @@ public:
     void setFirmwareHandler(std::function<void()> handler);
 
     [[nodiscard]] MonitorCore &core() { return *core_; }
+    // The upload of collected lines to the collection server and its window.
+    void setUploadServer(const UploadServer &server);
+    [[nodiscard]] ServerUpload &upload() { return *upload_; }
+    [[nodiscard]] UploadWindow &uploadWindow() { return *uploadWindow_; }
     [[nodiscard]] QString memoHistoryText() const;
 
     // Buttons.
@@ -58,6 +65,7 @@ public:
     void saveRawClicked();
     void toggleChartClicked();
     void crcTestClicked();
+    void sendForAnalysisClicked();
     // Writes the monitor's log to path at once; false and the reason when it cannot.
     [[nodiscard]] bool saveLogTo(const QString &path, QString *error) const;
 
@@ -82,6 +90,8 @@ private:
     void sendCommand(const QString &command);
     void closeForPinError();
     void toggleTerminal();
+    void feedUpload();
+    void releasePort();
 
     TerminalWindow &terminal_;
     SteadyClock clock_;
@@ -90,6 +100,8 @@ private:
     ResetsWindow *resets_ = nullptr;
     HealthChart *chart_ = nullptr;
     QString portName_;
+    // The port name this window holds against the program's other windows.
+    QString claimedPort_;
     bool reverseReset_ = false;
     bool qeb_ = false;
     bool closing_ = false;
@@ -116,6 +128,9 @@ private:
     QPushButton *tagsButton_ = nullptr;
     QPushButton *firmwareButton_ = nullptr;
     QPushButton *sendForAnalysisButton_ = nullptr;
+    QLabel *labelTcpSent_ = nullptr;
+    ServerUpload *upload_ = nullptr;
+    UploadWindow *uploadWindow_ = nullptr;
     QPushButton *rawButton_ = nullptr;
 };
 

@@ -69,6 +69,9 @@ void VirtualModule::setSettings(const VirtualModuleSettings &settings)
 {
     const std::lock_guard lock(mutex_);
     settings_ = settings;
+    // Switched on, the stream starts with the next open of the line.
+    if (!settings_.lineTestFirmware)
+        lineTest_.stop();
 }
 
 LoaderSettings VirtualModule::loaderSettings() const
@@ -128,6 +131,7 @@ bool VirtualModule::attach(qint64 nowMs)
         firmwareStartsMs_ = nowMs + settings_.firmwareStartMs;
     // A freshly opened line starts with empty buffers.
     output_.clear();
+    followLineTest(heldInReset_, nowMs);
     return true;
 }
 
@@ -135,6 +139,7 @@ void VirtualModule::detach()
 {
     const std::lock_guard lock(mutex_);
     attached_ = false;
+    lineTest_.stop();
 }
 
 void VirtualModule::feed(QByteArrayView bytes, qint64 nowMs)
@@ -219,6 +224,7 @@ void VirtualModule::sendAnswer(QByteArray bytes, qint64 nowMs)
 void VirtualModule::setResetLine(bool asserted, qint64 nowMs)
 {
     const std::lock_guard lock(mutex_);
+    followLineTest(asserted, nowMs);
     if (asserted == heldInReset_)
         return;
     heldInReset_ = asserted;
@@ -228,6 +234,14 @@ void VirtualModule::setResetLine(bool asserted, qint64 nowMs)
     } else {
         restart(nowMs);
     }
+}
+
+void VirtualModule::followLineTest(bool resetAsserted, qint64 nowMs)
+{
+    if (!settings_.lineTestFirmware || resetAsserted)
+        lineTest_.stop();
+    else if (!lineTest_.running())
+        lineTest_.start(nowMs);
 }
 
 void VirtualModule::restart(qint64 nowMs)
@@ -276,6 +290,7 @@ QByteArray VirtualModule::takeOutput(qint64 nowMs, qsizetype maxBytes)
         if (next.bytes.isEmpty())
             output_.pop_front();
     }
+    taken.append(lineTest_.take(nowMs, maxBytes - taken.size()));
     return taken;
 }
 
@@ -283,16 +298,20 @@ bool VirtualModule::hasOutput(qint64 nowMs) const
 {
     const std::lock_guard lock(mutex_);
     const std::optional<qint64> status = nextStatusMs();
-    return (!output_.empty() && output_.front().dueMs <= nowMs) || (status && *status <= nowMs);
+    return (!output_.empty() && output_.front().dueMs <= nowMs) || (status && *status <= nowMs)
+           || lineTest_.available(nowMs) > 0;
 }
 
 std::optional<qint64> VirtualModule::nextOutputMs() const
 {
     const std::lock_guard lock(mutex_);
-    const std::optional<qint64> status = nextStatusMs();
-    if (output_.empty())
-        return status;
-    return status ? std::min(*status, output_.front().dueMs) : output_.front().dueMs;
+    std::optional<qint64> next = nextStatusMs();
+    for (const std::optional<qint64> other :
+         {lineTest_.nextDueMs(), output_.empty() ? std::nullopt : std::optional<qint64>(output_.front().dueMs)}) {
+        if (other && (!next || *other < *next))
+            next = other;
+    }
+    return next;
 }
 
 bool VirtualModule::heldInReset() const
@@ -311,7 +330,8 @@ std::optional<qint64> VirtualModule::nextStatusMs() const
 {
     if (status_)
         return statusStartMs_ + status_->nextMs();
-    if (!attached_ || heldInReset_ || pcSpoke_ || firmwareStartsMs_ < 0 || !memories_.configured
+    // The line test firmware streams its samples and nothing else.
+    if (settings_.lineTestFirmware || !attached_ || heldInReset_ || pcSpoke_ || firmwareStartsMs_ < 0 || !memories_.configured
         || !memories_.firmwareInstalled)
         return std::nullopt;
     return firmwareStartsMs_;
@@ -351,6 +371,7 @@ void VirtualModule::discardOutput(qint64 nowMs)
     const std::lock_guard lock(mutex_);
     while (!output_.empty() && output_.front().dueMs <= nowMs)
         output_.pop_front();
+    lineTest_.discard(nowMs);
 }
 
 }  // namespace kavdex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/LineTestSignal.h"
 #include "sim/LoaderSettings.h"
 #include "sim/ModuleLoader.h"
 #include "sim/ModuleMemories.h"
@@ -27,6 +28,9 @@ struct VirtualModuleSettings {
     int firmwareStartMs = 1000;
     bool qebStatus = false;  // JSON messages instead of status snapshots
     StatusFault statusFault = StatusFault::None;
+    // The TIP-RING test firmware: while the line is open and out of reset the module streams
+    // its one-bit samples of a 1 kHz tone instead of answering.
+    bool lineTestFirmware = false;
 };
 
 // The module's side of the serial line as a state machine: bytes and the reset line go
@@ -94,6 +98,7 @@ private:
     void sendAnswer(QByteArray bytes, qint64 nowMs);
     void memoriesFromIdentity();
     void identityFromMemories();
+    void followLineTest(bool resetAsserted, qint64 nowMs);
     // When the status output starts or its next line is due, if it runs or will run.
     [[nodiscard]] std::optional<qint64> nextStatusMs() const;
     void queueStatus(qint64 nowMs);
@@ -116,6 +121,7 @@ private:
     bool quietBeforeZ_ = false;
     bool announcePending_ = false;
     qint64 announceDueMs_ = 0;
+    LineTestSignal lineTest_;
     // The firmware's own output: starts when the loader stays unspoken to.
     // A module on the bench is already running when the first port opens.
     qint64 firmwareStartsMs_ = 0;

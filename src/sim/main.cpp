@@ -56,6 +56,7 @@ void printUsage(std::FILE *to)
                "  --wrong-pin           firmware zgłasza błędny PIN w konfiguracji\n"
                "  --blocked-sim         firmware zgłasza kartę SIM wymagającą PUK\n"
                "  --boot-delay MS       czas od resetu do STX (domyślnie 50 ms)\n"
+               "  --line-test           firmware testu linii TIP-RING: próbki tonu 1 kHz, 22050/s\n"
                "  --answer-delay MS     zwłoka odpowiedzi (domyślnie 2 ms, 0 przy --baud)\n"
                "\nPrzełączniki bootloadera:\n",
                to);
@@ -146,6 +147,10 @@ int main(int argc, char *argv[])
         }
         if (args[i] == QLatin1String("--wrong-password")) {
             switches.wrongPassword = true;
+            continue;
+        }
+        if (args[i] == QLatin1String("--line-test")) {
+            line.lineTestFirmware = true;
             continue;
         }
         if (args[i] == QLatin1String("--qeb-status")) {

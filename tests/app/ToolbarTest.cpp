@@ -63,6 +63,7 @@ TEST_F(ToolbarTest, EachShortcutClicksItsButtonAndItsTooltipNamesIt)
         auto *button = window_->findChild<QToolButton *>(QLatin1String(entry.button));
         ASSERT_NE(button, nullptr) << entry.button;
         EXPECT_FALSE(button->icon().isNull()) << entry.button;
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon) << entry.button;
         EXPECT_TRUE(button->toolTip().contains(entry.keys.toString(QKeySequence::NativeText))) << entry.button;
         // The button is disabled so that the click reaches no session or dialog.
         QSignalSpy clicks(button, &QToolButton::clicked);

@@ -63,3 +63,12 @@ TEST(SettingsFile, TheUserFileHasTheLastWord)
               QStringLiteral("COM5"));
     EXPECT_EQ(SettingsFile(dir.filePath(QStringLiteral("prog")), QString()).portName(), QStringLiteral("COM4"));
 }
+
+TEST(SettingsFile, UploadServerIsReadFromItsKeyAndEmptyWhenUnset)
+{
+    QTemporaryDir dir;
+    const SettingsFile unset(dir.filePath(QStringLiteral("prog")), dir.filePath(QStringLiteral("user")));
+    EXPECT_TRUE(unset.uploadServer().isEmpty());
+    writeFile(dir.filePath(QStringLiteral("prog/KAVDEX2.INI")), "[SETTINGS]\r\nupload_server= 127.0.0.1:8080 \r\n");
+    EXPECT_EQ(unset.uploadServer(), QStringLiteral("127.0.0.1:8080"));
+}

@@ -1,6 +1,9 @@
 #include "support/PacedClock.h"
 
+#include "link/PortClaims.h"
 #include "monitor/MonitorWindow.h"
+#include "monitor/ServerUpload.h"
+#include "monitor/UploadWindow.h"
 #include "monitor/TerminalWindow.h"
 #include "sim/InProcessModule.h"
 #include "sim/VirtualModule.h"
@@ -14,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -247,6 +251,36 @@ TEST_F(TerminalWindowTest, TheLogMemoEmptiesAfterFiveThousandLines)
     EXPECT_EQ(memo->blockCount(), 5000);
     terminal.appendLog({QStringLiteral("y")});
     EXPECT_TRUE(memo->toPlainText().isEmpty());
+}
+
+TEST_F(MonitorWindowTest, HoldsThePortWhileShownAndIsRefusedWhileTheModuleTerminalHasIt)
+{
+    window.show();
+    EXPECT_EQ(PortClaims::holder(QStringLiteral("sim")), window.windowTitle());
+    window.close();
+    EXPECT_TRUE(PortClaims::holder(QStringLiteral("sim")).isEmpty());
+
+    ASSERT_TRUE(PortClaims::claim(QStringLiteral("sim"), QStringLiteral("Orvel Terminal 1.0")).isEmpty());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 5000));
+    PortClaims::release(QStringLiteral("sim"), QStringLiteral("Orvel Terminal 1.0"));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().contains(QStringLiteral("\"Orvel Terminal 1.0\""))) << boxes.first().toStdString();
+}
+
+TEST_F(MonitorWindowTest, CollectedLinesWaitForTheUploadWhoseWindowTheSendButtonOpens)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.upload().collected().isEmpty(); }, 20000));
+    EXPECT_TRUE(window.core().collectedText().isEmpty());
+    bool shown = false;
+    QTimer::singleShot(0, &window.uploadWindow(), [&] {
+        shown = window.uploadWindow().isVisible();
+        window.uploadWindow().reject();
+    });
+    window.findChild<QPushButton *>(QStringLiteral("sendButton"))->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(window.uploadWindow().objectName(), QStringLiteral("Tuwin"));
 }
 
 }  // namespace
