@@ -69,7 +69,7 @@ constexpr std::array kToolbar{
     ToolbarButton{"monitorButton", u"Monitor", true, QStyle::SP_MediaPlay, "Ctrl+M", u"Monitor pracy urządzenia"},
     ToolbarButton{"historyButton", u"&Historia", true, QStyle::SP_FileDialogDetailedView, "Ctrl+H",
                   u"Historia zdarzeń urządzenia"},
-    ToolbarButton{"ToolButton12", u"CFG->SMS", false, QStyle::SP_MessageBoxInformation, nullptr,
+    ToolbarButton{"ToolButton12", u"CFG->SMS", true, QStyle::SP_MessageBoxInformation, nullptr,
                   u"Konfiguracja jako polecenia SMS"},
     ToolbarButton{"langButton", u"Jezyk", false, QStyle::SP_TitleBarMenuButton, nullptr, u"Język"},
 };
@@ -181,6 +181,7 @@ void MainWindow::buildToolbar()
         {"ReadButton", &MainWindow::readClicked},      {"writeButton", &MainWindow::writeClicked},
         {"clearPassButton", &MainWindow::clearPasswordClicked}, {"historyButton", &MainWindow::historyClicked},
         {"ToolButton2", &MainWindow::firmwareClicked},  {"monitorButton", &MainWindow::monitorClicked},
+        {"ToolButton12", &MainWindow::cfgToSmsClicked},
         {"langButton", &MainWindow::switchLanguageClicked},
     };
     for (const auto &action : actions)

@@ -34,6 +34,8 @@ class CountersWindow;
 class ObjectLookupWindow;
 class HelpWindow;
 class SmsDescriptionsWindow;
+class SmsManagerWindow;
+class ModemWindow;
 class FamilyDialog;
 class HistoryWindow;
 class MonitorWindow;
@@ -79,6 +81,8 @@ public:
     void setCommunicationWindow(CommunicationWindow *comm);
     void setHelpWindow(HelpWindow *help) { helpWindow_ = help; }
     void setSmsDescriptionsWindow(SmsDescriptionsWindow *form) { smsDescriptionsWindow_ = form; }
+    // The SMS manager sends through the modem window; its closing closes the port it sent through.
+    void setSmsWindows(SmsManagerWindow *manager, ModemWindow *modem);
     void setObjectLookupWindow(ObjectLookupWindow *form) { objectLookupWindow_ = form; }
     void setHistoryWindow(HistoryWindow *history);
     void setMonitorWindow(MonitorWindow *monitor) { monitorWindow_ = monitor; }
@@ -144,6 +148,8 @@ public:
     void outputNamesHelpClicked();
     void smsDescriptionsClicked();
     void lineTestClicked();
+    // "CFG->SMS": the command sheet of the configuration in the SMS manager.
+    void cfgToSmsClicked();
     void logoDoubleClicked();
 
     // Hidden service page.
@@ -212,6 +218,7 @@ private:
     CommunicationWindow *commWindow_ = nullptr;
     HelpWindow *helpWindow_ = nullptr;
     SmsDescriptionsWindow *smsDescriptionsWindow_ = nullptr;
+    SmsManagerWindow *smsManagerWindow_ = nullptr;
     ObjectLookupWindow *objectLookupWindow_ = nullptr;
     HistoryWindow *historyWindow_ = nullptr;
     MonitorWindow *monitorWindow_ = nullptr;

@@ -5,6 +5,7 @@
 #include "link/CountersWindow.h"
 #include "link/FirmwareWindow.h"
 #include "link/CommunicationWindow.h"
+#include "link/ModemWindow.h"
 #include "link/SettingsWindow.h"
 #include "sim/InProcessModule.h"
 #include "monitor/HistoryWindow.h"
@@ -22,6 +23,7 @@
 #include "tools/ModuleTerminalWindow.h"
 #include "app/FamilyDialog.h"
 #include "tools/SmsDescriptionsWindow.h"
+#include "tools/SmsManagerWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -84,6 +86,9 @@ int main(int argc, char *argv[])
     form1.setObjectLookupWindow(&formDevuvuduz);
     SmsDescriptionsWindow formSmsDescription(&form1);
     form1.setSmsDescriptionsWindow(&formSmsDescription);
+    SmsManagerWindow formSmsManager(&form1);
+    ModemWindow formModem(communicationWindow, &form1);
+    form1.setSmsWindows(&formSmsManager, &formModem);
     HelpWindow formHelp(&form1);
     form1.setHelpWindow(&formHelp);
     LineCaptureWindow formWave(&form1);

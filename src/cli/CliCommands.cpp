@@ -3,6 +3,7 @@
 #include "cli/HistoryCommand.h"
 #include "cli/IdentifyCommand.h"
 #include "cli/MonitorCommand.h"
+#include "cli/SmsCommands.h"
 #include "cli/TransferCommands.h"
 
 #include <array>
@@ -34,6 +35,10 @@ constexpr std::array kCommands{
                     &runReadExtMemory},
     CliCommandEntry{"monitor", "", 0, "print what the monitor shows: live (--seconds N, --save-raw FILE) or --replay FILE",
                     &runMonitor},
+    CliCommandEntry{"sms", "--to NUMBER [--pin PIN] TEXT", 1,
+                    "send one SMS through the module's modem (firmware 10.01 or later)", &runSms},
+    CliCommandEntry{"sheet", "FILE", 1, "print the SMS command sheet of a configuration file (.orv, .bCFG), no module",
+                    &runSheet},
 };
 
 }  // namespace
@@ -65,6 +70,8 @@ QString cliHelpText()
         "  --replay FILE    monitor: read a raw capture instead of the port\n"
         "  --show-all       monitor: show every line's terminator as [0x0D] or [0x0A]\n"
         "  --now TIME       monitor --replay: local time \"YYYY-MM-DD hh:mm:ss\" (default: the file's time)\n"
+        "  --to NUMBER      the phone number the sms command sends to\n"
+        "  --pin PIN        the PIN of the module's SIM card, when it asks for one\n"
         "\n"
         "commands:\n");
     for (const CliCommandEntry &entry : kCommands) {

@@ -53,6 +53,16 @@ std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QString 
             if (!text)
                 return fail(QStringLiteral("--password needs the device password"));
             options.password = *text;
+        } else if (argument == QLatin1String("--to")) {
+            const auto number = value();
+            if (!number || number->isEmpty())
+                return fail(QStringLiteral("--to needs a phone number"));
+            options.smsNumber = *number;
+        } else if (argument == QLatin1String("--pin")) {
+            const auto pin = value();
+            if (!pin)
+                return fail(QStringLiteral("--pin needs the SIM card's PIN"));
+            options.simPin = *pin;
         } else if (argument == QLatin1String("--replay") || argument == QLatin1String("--save-raw")
                    || argument == QLatin1String("--now")) {
             const auto text = value();

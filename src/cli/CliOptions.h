@@ -18,6 +18,8 @@ struct CliOptions {
     QString portName;             // empty: the one in KAVDEX2.INI
     int family = 1;
     std::optional<QString> password;
+    QString smsNumber;            // --to: where the sms command sends
+    QString simPin;               // --pin: the SIM card's PIN, empty for a card without one
     bool reverseReset = false;
     bool debug = false;
     bool yes = false;             // confirms a command that asks before it destroys data

@@ -6,6 +6,7 @@
 #include "link/LinkActionTable.h"
 #include "link/LinkLogging.h"
 #include "link/MakerWebAddress.h"
+#include "link/ModemSession.h"
 #include "link/PlatformCode.h"
 #include "link/Port.h"
 #include "link/PortError.h"
@@ -115,6 +116,14 @@ void CommSession::runAttempt()
 
 void CommSession::runSteps()
 {
+    if (context_.action == LinkAction::ModemMode) {
+        // One attempt only: a retry would reset a module that may be halfway through an SMS.
+        attemptsLeft_ = 0;
+        if (const std::optional<OperationResult> resumed = resumeModemSession(context_)) {
+            apply(*resumed);
+            return;
+        }
+    }
     const QString title = linkActionTitle(context_.action);
     if (!title.isEmpty())
         context_.info(QStringLiteral("Akcja"), title);

@@ -32,6 +32,7 @@ public:
 
     // The port the next session opens, taken from the main window before each session.
     void setPortName(const QString &name) { portName_ = name; }
+    [[nodiscard]] const QString &portName() const { return portName_; }
     void setReverseReset(bool on);
     // The buffers and values of the transfers, from the window that starts them.
     void setJob(TransferJob *job);

@@ -5,6 +5,7 @@
 #include "link/CounterTransfer.h"
 #include "link/FirmwareUpload.h"
 #include "link/MemoryTransfer.h"
+#include "link/ModemSession.h"
 #include "link/PasswordClearing.h"
 #include "link/Ptl1Protocol.h"
 
@@ -81,7 +82,7 @@ const std::array<LinkActionRow, kLinkActionCount> kActions{{
      .plan = TransferPlan{pages(kPtl1WritePage, kPtl1MemoryParameter, kPhoneBaseOffset, kPhoneBasePagedSize,
                                 kSmallPageSize),
                           {kStreamWritePhones, kPhoneBaseStreamSize, true}, PhoneBase}},
-    {.action = ModemMode, .title = "Tryb modemu...", .operations = {Modem}},
+    {.action = ModemMode, .title = "Tryb modemu...", .operations = {Modem, false, nullptr, nullptr, sendSmsThroughModule}},
     {.action = ReadInternalMemory,
      .title = "RiEep",
      .operations = kMemoryTransfer,

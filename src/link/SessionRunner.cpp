@@ -13,31 +13,142 @@ SessionRunner::SessionRunner(PasswordProvider &passwords, SessionMemory &memory,
       memory_(memory),
       clockFactory_([] { return std::make_unique<SteadyClock>(); })
 {
+    worker_ = QThread::create([this] { workerLoop(); });
+    worker_->start();
 }
 
-SessionRunner::~SessionRunner() { cancelAndWait(); }
+SessionRunner::~SessionRunner()
+{
+    cancel_ = true;
+    {
+        const std::lock_guard lock(jobMutex_);
+        quit_ = true;
+    }
+    jobChanged_.notify_all();
+    worker_->wait();
+    delete worker_;
+}
 
 bool SessionRunner::start(const QString &portName, LinkAction action)
 {
-    if (isRunning())
-        return false;
-    delete worker_;
+    {
+        const std::lock_guard lock(jobMutex_);
+        if (busy_)
+            return false;
+    }
     cancel_ = false;
-    worker_ = QThread::create([this, portName, action] { run(portName, action); });
-    worker_->start();
+    submit({portName, action, Job::Kind::Session});
     return true;
 }
 
-bool SessionRunner::isRunning() const { return worker_ != nullptr && worker_->isRunning(); }
+bool SessionRunner::isRunning() const
+{
+    const std::lock_guard lock(jobMutex_);
+    return busy_;
+}
 
 void SessionRunner::cancelAndWait()
 {
     cancel_ = true;
-    if (worker_ != nullptr) {
-        worker_->wait();
-        delete worker_;
-        worker_ = nullptr;
+    waitIdle();
+}
+
+void SessionRunner::closeKeptLine()
+{
+    {
+        const std::lock_guard lock(jobMutex_);
+        if (busy_ || !lineKept_)
+            return;
     }
+    submit({{}, LinkAction::AskFirmware, Job::Kind::Close});
+    waitIdle();
+}
+
+bool SessionRunner::openLine(const QString &portName, QString *error)
+{
+    {
+        const std::lock_guard lock(jobMutex_);
+        if (busy_) {
+            *error = QStringLiteral("Trwa sesja z urządzeniem");
+            return false;
+        }
+    }
+    submit({portName, LinkAction::ModemMode, Job::Kind::Open});
+    waitIdle();
+    *error = openError_;
+    return lineKept_;
+}
+
+void SessionRunner::submit(Job job)
+{
+    {
+        const std::lock_guard lock(jobMutex_);
+        pending_ = std::move(job);
+        busy_ = true;
+    }
+    jobChanged_.notify_all();
+}
+
+void SessionRunner::waitIdle()
+{
+    std::unique_lock lock(jobMutex_);
+    jobChanged_.wait(lock, [this] { return !busy_; });
+}
+
+void SessionRunner::workerLoop()
+{
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(jobMutex_);
+            jobChanged_.wait(lock, [this] { return quit_ || pending_.has_value(); });
+            if (quit_)
+                break;
+            job = std::move(*pending_);
+            pending_.reset();
+        }
+        switch (job.kind) {
+        case Job::Kind::Session:
+            run(job);
+            break;
+        case Job::Kind::Open:
+            keepLineOpen(job.portName);
+            break;
+        case Job::Kind::Close:
+            dropKeptLine();
+            break;
+        }
+        {
+            const std::lock_guard lock(jobMutex_);
+            busy_ = false;
+        }
+        jobChanged_.notify_all();
+    }
+    dropKeptLine();
+}
+
+void SessionRunner::dropKeptLine()
+{
+    if (keptPort_)
+        keptPort_->close();
+    keptPort_.reset();
+    keptClock_.reset();
+    lineKept_ = false;
+}
+
+void SessionRunner::keepLineOpen(const QString &portName)
+{
+    openError_.clear();
+    if (keptPort_ && keptPort_->name() == portName && keptPort_->isOpen())
+        return;
+    dropKeptLine();
+    std::unique_ptr<TickClock> clock = clockFactory_();
+    std::unique_ptr<Port> port = makePort(portName, *clock);
+    if (!port->open(&openError_))
+        return;
+    keptClock_ = std::move(clock);
+    keptPort_ = std::move(port);
+    lineKept_ = true;
 }
 
 bool SessionRunner::handleLogKey(int key)
@@ -55,24 +166,34 @@ bool SessionRunner::handleLogKey(int key)
     return true;
 }
 
-void SessionRunner::run(const QString &portName, LinkAction action)
+void SessionRunner::run(const Job &job)
 {
-    const std::unique_ptr<TickClock> clock = clockFactory_();
-    const std::unique_ptr<Port> port = makePort(portName, *clock);
-    CommSession session(*port, *clock, *this, *this, passwords_, memory_);
-    session.setJob(job_);
-    session.primitives().setCancelFlag(&cancel_);
-    session.primitives().setReverseReset(reverseReset_);
-    session.primitives().setDebugEcho(debugEcho_);
-    session.setJob(job_);
+    // Only the next SMS on the same port may use the line a modem session left open.
+    if (keptPort_ && (job.action != LinkAction::ModemMode || keptPort_->name() != job.portName))
+        dropKeptLine();
+    std::unique_ptr<TickClock> clock = keptClock_ ? std::move(keptClock_) : clockFactory_();
+    std::unique_ptr<Port> port = keptPort_ ? std::move(keptPort_) : makePort(job.portName, *clock);
+    lineKept_ = false;
     {
+        CommSession session(*port, *clock, *this, *this, passwords_, memory_);
+        session.setJob(job_);
+        session.primitives().setCancelFlag(&cancel_);
+        session.primitives().setReverseReset(reverseReset_);
+        session.primitives().setDebugEcho(debugEcho_);
+        {
+            const std::lock_guard lock(sessionMutex_);
+            session_ = &session;
+        }
+        session.talkToDevice(job.action);
         const std::lock_guard lock(sessionMutex_);
-        session_ = &session;
+        debugEcho_ = session.primitives().debugEcho();
+        session_ = nullptr;
     }
-    session.talkToDevice(action);
-    const std::lock_guard lock(sessionMutex_);
-    debugEcho_ = session.primitives().debugEcho();
-    session_ = nullptr;
+    if (job.action == LinkAction::ModemMode && port->isOpen()) {
+        keptClock_ = std::move(clock);
+        keptPort_ = std::move(port);
+        lineKept_ = true;
+    }
 }
 
 void SessionRunner::addLine(const QString &line) { Q_EMIT lineAdded(line); }

@@ -10,17 +10,22 @@
 #include <QThread>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace kavdex {
 
+class Port;
 class TickClock;
 struct TransferJob;
 
-// Runs one device session at a time on a worker thread and reports its log, progress and end
-// as queued signals, so that a window can show it and stay responsive.
+// Runs one device session at a time on its worker thread and reports its log, progress and end
+// as queued signals, so that a window can show it and stay responsive. A modem session leaves its
+// port open on that thread for the next SMS; any other session, closeKeptLine() and the
+// runner's end close it.
 //
 // What the worker writes that the starting window owns, without a lock:
 // - the TransferJob given to setJob: the bytes behind its image and phoneBase spans (the main
@@ -52,8 +57,15 @@ public:
     // Starts talkToDevice(action) on the named port; false while a session still runs.
     bool start(const QString &portName, LinkAction action);
     [[nodiscard]] bool isRunning() const;
-    // Ends every wait of the running session at once and waits for the worker to stop.
+    // Ends every wait of the running session at once and waits for it to end.
     void cancelAndWait();
+    // Opens the named port on the worker and keeps it for the next modem session, as the SMS
+    // manager does before it offers a send; an open kept line of that name is kept as it is.
+    // False with the reason while a session runs or when the port does not open.
+    bool openLine(const QString &portName, QString *error);
+    // Closes the port a modem session left open; waits for it. Nothing while a session runs.
+    void closeKeptLine();
+    [[nodiscard]] bool lineKept() const { return lineKept_.load(); }
 
     // The session log's key handler: the back quote flips the debug echo, also mid-session.
     bool handleLogKey(int key);
@@ -69,7 +81,18 @@ private:
     void clearLog() override;
     void setProgress(int position, int maximum) override;
     void sessionFinished(const SessionOutcome &outcome) override;
-    void run(const QString &portName, LinkAction action);
+    struct Job {
+        enum class Kind { Session, Open, Close };
+        QString portName;
+        LinkAction action = LinkAction::AskFirmware;
+        Kind kind = Kind::Session;
+    };
+    void workerLoop();
+    void run(const Job &job);
+    void submit(Job job);
+    void waitIdle();
+    void dropKeptLine();
+    void keepLineOpen(const QString &portName);
 
     PasswordProvider &passwords_;
     SessionMemory &memory_;
@@ -81,6 +104,18 @@ private:
     std::mutex sessionMutex_;
     CommSession *session_ = nullptr;  // while one runs, guarded by sessionMutex_
     QThread *worker_ = nullptr;
+
+    // The job handed to the worker, and whether one is in hand.
+    mutable std::mutex jobMutex_;
+    std::condition_variable jobChanged_;
+    std::optional<Job> pending_;
+    bool busy_ = false;
+    bool quit_ = false;
+    // Made, used and closed on the worker thread only, as a serial port must be.
+    std::unique_ptr<TickClock> keptClock_;
+    std::unique_ptr<Port> keptPort_;
+    std::atomic<bool> lineKept_ = false;
+    QString openError_;  // why the last openLine failed; written by the worker before it goes idle
 };
 
 }  // namespace kavdex

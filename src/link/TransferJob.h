@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/FirmwareImage.h"
+#include "link/SmsRequest.h"
 
 #include <QString>
 
@@ -24,6 +25,7 @@ struct TransferJob {
     // The counter edits: written by action 8, replaced by action 7 only when all 20 bytes came.
     std::array<QString, kCounterCount> counters;
     FirmwareSource firmware;
+    SmsRequest sms;  // the modem session's PIN, number and text
     // Set from another thread ("Przerwij", Ctrl+C); honoured between two pages or blocks.
     std::atomic<bool> stopRequested = false;
     // How far the running transfer is, in bytes, for the rate and the time left.

@@ -1,10 +1,12 @@
 #include "sim/FramedTransferPeer.h"
 
 #include "link/FirmwareUpload.h"
+#include "link/ModemProtocol.h"
 #include "link/Ptl1Protocol.h"
 #include "sim/ModuleMemories.h"
 #include "sim/SimLogging.h"
 #include "sim/TransferSwitches.h"
+#include "sim/VirtualModem.h"
 
 namespace kavdex {
 namespace {
@@ -20,8 +22,8 @@ QByteArray dataOf(const Ptl1DecoderState &request)
 
 }  // namespace
 
-FramedTransferPeer::FramedTransferPeer(ModuleMemories &memories, TransferSwitches &switches)
-    : memories_(memories), switches_(switches)
+FramedTransferPeer::FramedTransferPeer(ModuleMemories &memories, TransferSwitches &switches, VirtualModem &modem)
+    : memories_(memories), switches_(switches), modem_(modem)
 {
 }
 
@@ -51,6 +53,12 @@ std::optional<QByteArray> FramedTransferPeer::feed(char byte, bool inLoader)
         return std::nullopt;
     decoder_.decode(frame_);
     const Ptl1DecoderState &request = decoder_.state();
+    // A command for the modem gets no frame back: the module echoes it, the modem answers in lines.
+    if (!inLoader && request.error == Ptl1Error::None && request.command == kPtl1ModemCommand) {
+        if (!modem_.inModemMode())
+            return std::nullopt;
+        return modem_.pass(dataOf(request));
+    }
     std::optional<Answer> answer;
     if (request.error != Ptl1Error::None)
         answer = Answer{Ptl1Status::FrameCrc, {}};
@@ -124,6 +132,9 @@ std::optional<FramedTransferPeer::Answer> FramedTransferPeer::firmwareCommand(co
         loggedIn_ = matches && !switches_.wrongPassword;
         return Answer{loggedIn_ ? Ptl1Status::NoError : Ptl1Status::WrongPassword, {}};
     }
+    case kPtl1ModemEnter:
+        modem_.enterModemMode();
+        return Answer{};
     case kPtl1ClearPassword:
         memories_.clearPasswordAndData();
         loggedIn_ = false;

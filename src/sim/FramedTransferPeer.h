@@ -9,14 +9,15 @@
 namespace kavdex {
 
 struct ModuleMemories;
+class VirtualModem;
 struct TransferSwitches;
 
 // The module's side of the framed exchanges: the loader's firmware upload, and the firmware's
-// log-in, memory pages, activation and password clearing. Fed byte by byte; a complete frame
+// log-in, memory pages, activation, password clearing and the modem passage. Fed byte by byte; a complete frame
 // gives its answer in wire form.
 class FramedTransferPeer {
 public:
-    FramedTransferPeer(ModuleMemories &memories, TransferSwitches &switches);
+    FramedTransferPeer(ModuleMemories &memories, TransferSwitches &switches, VirtualModem &modem);
 
     // A reset: the frame in progress and the log-in are forgotten.
     void reset();
@@ -39,6 +40,7 @@ private:
 
     ModuleMemories &memories_;
     TransferSwitches &switches_;
+    VirtualModem &modem_;
     Ptl1Decoder decoder_;
     QByteArray frame_;
     bool inFrame_ = false;

@@ -3,7 +3,7 @@
 namespace kavdex {
 
 ModuleTransfers::ModuleTransfers(ModuleMemories &memories, TransferSwitches &switches)
-    : framed_(memories, switches), bytes_(memories, switches)
+    : framed_(memories, switches, modem_), bytes_(memories, switches)
 {
 }
 
@@ -11,6 +11,7 @@ void ModuleTransfers::enterLoader(bool framedLoader)
 {
     framed_.reset();
     bytes_.reset();
+    modem_.powerUp();
     framedLoader_ = framedLoader;
     inFirmware_ = false;
 }

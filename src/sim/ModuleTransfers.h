@@ -2,6 +2,7 @@
 
 #include "sim/ByteStreamPeer.h"
 #include "sim/FramedTransferPeer.h"
+#include "sim/VirtualModem.h"
 
 #include <QByteArray>
 
@@ -11,7 +12,7 @@ struct ModuleMemories;
 struct TransferSwitches;
 
 // The module's side of every transfer, in its loader and in its firmware, framed or byte
-// stream as the module speaks.
+// stream as the module speaks, and the modem behind its modem passage.
 class ModuleTransfers {
 public:
     ModuleTransfers(ModuleMemories &memories, TransferSwitches &switches);
@@ -24,6 +25,8 @@ public:
     void announceService() { bytes_.announceService(); }
     [[nodiscard]] bool inFirmware() const { return inFirmware_; }
     [[nodiscard]] bool serviceOpen() const { return bytes_.serviceOpen(); }
+    [[nodiscard]] VirtualModem &modem() { return modem_; }
+    [[nodiscard]] const VirtualModem &modem() const { return modem_; }
     // The loader is in the middle of an upload frame or stream, whose bytes are not its commands.
     [[nodiscard]] bool busyInLoader() const;
     // A frame, a firmware stream or a byte-stream block is being received.
@@ -33,6 +36,7 @@ public:
     [[nodiscard]] QByteArray feed(char byte);
 
 private:
+    VirtualModem modem_;  // before the peer that passes commands to it
     FramedTransferPeer framed_;
     ByteStreamPeer bytes_;
     bool framedLoader_ = true;

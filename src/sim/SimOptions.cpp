@@ -1,5 +1,7 @@
 #include "sim/SimOptions.h"
 
+#include "sim/ModemOptions.h"
+
 #include "link/Ptl1Protocol.h"
 #include "sim/LoaderOptions.h"
 
@@ -132,6 +134,7 @@ std::optional<SimOptions> parseSimOptions(const QStringList &arguments, QString 
                                           : QCommandLineOption(name, QString::fromUtf8(option.help)));
     }
     addLoaderOptions(parser);
+    addModemOptions(parser);
     if (!parser.parse(QStringList{QStringLiteral("kavdex-sim")} + arguments)) {
         *error = parser.errorText();
         return std::nullopt;
@@ -145,9 +148,12 @@ std::optional<SimOptions> parseSimOptions(const QStringList &arguments, QString 
     QHash<QString, qsizetype> seen;
     for (const QString &name : parser.optionNames()) {
         const QString value = parser.values(name).value(seen[name]++);
-        const OptionMatch loader = applyLoaderOption(name, value, &options.loader);
-        if (loader == OptionMatch::BadValue
-            || (loader == OptionMatch::NotMine && !applyProgramOption(name, value, &counts, options))) {
+        qsizetype first = 0;
+        OptionMatch match = takeModemOption({QStringLiteral("--") + name, value}, &first, &options.modem);
+        if (match == OptionMatch::NotMine)
+            match = applyLoaderOption(name, value, &options.loader);
+        if (match == OptionMatch::BadValue
+            || (match == OptionMatch::NotMine && !applyProgramOption(name, value, &counts, options))) {
             *error = QStringLiteral("Zła wartość przełącznika --%1: %2").arg(name, value);
             return std::nullopt;
         }
@@ -172,7 +178,8 @@ QString simUsage()
         text += QStringLiteral("  ") + left.leftJustified(kUsageColumn) + QLatin1Char(' ')
                 + QString::fromUtf8(option.help) + QLatin1Char('\n');
     }
-    return text + QStringLiteral("\nPrzełączniki bootloadera:\n") + loaderOptionsUsage();
+    return text + QStringLiteral("\nPrzełączniki bootloadera:\n") + loaderOptionsUsage()
+           + QStringLiteral("\nPrzełączniki modemu (każdy wysłany SMS jest wypisywany):\n") + modemOptionsUsage();
 }
 
 }  // namespace kavdex

@@ -2,6 +2,7 @@
 
 #include "config/EditorFamily.h"
 #include "sim/LoaderSettings.h"
+#include "sim/ModemSwitches.h"
 #include "sim/TransferSwitches.h"
 #include "sim/VirtualModule.h"
 
@@ -20,6 +21,7 @@ struct SimOptions {
     VirtualModuleSettings line;
     LoaderSettings loader;
     TransferSwitches switches;
+    ModemSwitches modem;
     std::optional<int> answerDelayMs;
     EditorFamily family = EditorFamily::Varno;  // whose sample configuration a new module holds
 };

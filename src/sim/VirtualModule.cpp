@@ -91,6 +91,36 @@ void VirtualModule::setLoaderSettings(const LoaderSettings &settings)
     loader_.resetFaultCounters();
 }
 
+ModemSwitches VirtualModule::modemSwitches() const
+{
+    const std::lock_guard lock(mutex_);
+    return transfers_.modem().switches();
+}
+
+void VirtualModule::setModemSwitches(const ModemSwitches &switches)
+{
+    const std::lock_guard lock(mutex_);
+    transfers_.modem().setSwitches(switches);
+}
+
+std::vector<SentSms> VirtualModule::sentSms() const
+{
+    const std::lock_guard lock(mutex_);
+    return transfers_.modem().sent();
+}
+
+std::vector<QByteArray> VirtualModule::modemCommands() const
+{
+    const std::lock_guard lock(mutex_);
+    return transfers_.modem().received();
+}
+
+bool VirtualModule::inModemMode() const
+{
+    const std::lock_guard lock(mutex_);
+    return transfers_.modem().inModemMode();
+}
+
 bool VirtualModule::attach(qint64 nowMs)
 {
     const std::lock_guard lock(mutex_);

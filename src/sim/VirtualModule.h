@@ -4,6 +4,7 @@
 #include "sim/LoaderSettings.h"
 #include "sim/ModuleLoader.h"
 #include "sim/ModuleMemories.h"
+#include "sim/ModemSwitches.h"
 #include "sim/ModuleTransfers.h"
 #include "sim/StatusScript.h"
 #include "sim/TransferSwitches.h"
@@ -14,6 +15,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace kavdex {
 
@@ -49,6 +51,15 @@ public:
     // The module's memories; the flags of the loader's identity follow them.
     [[nodiscard]] ModuleMemories memories() const;
     void setMemories(const ModuleMemories &memories);
+
+    // The SIM, the network and the errors of the modem behind the modem passage.
+    [[nodiscard]] ModemSwitches modemSwitches() const;
+    void setModemSwitches(const ModemSwitches &switches);
+    // Every SMS the modem sent, oldest first.
+    [[nodiscard]] std::vector<SentSms> sentSms() const;
+    [[nodiscard]] bool inModemMode() const;
+    // Every command the modem received, oldest first.
+    [[nodiscard]] std::vector<QByteArray> modemCommands() const;
 
     // Exclusive use, as a real line gives it: false while another port is attached.
     [[nodiscard]] bool attach(qint64 nowMs = 0);

@@ -1,6 +1,7 @@
 // kavdex-sim: a virtual module on a pseudo-terminal, for trying the program without a device.
 
 #include "base/TickClock.h"
+#include "sim/ModemOptions.h"
 #include "sim/PtyServer.h"
 #include "sim/SimOptions.h"
 #include "sim/VirtualModule.h"
@@ -18,6 +19,8 @@
 #include <unistd.h>
 
 namespace {
+
+constexpr int kServeStepMs = 100;
 
 std::atomic<bool> stopRequested = false;
 static_assert(std::atomic<bool>::is_always_lock_free);
@@ -91,6 +94,7 @@ int main(int argc, char *argv[])
         loader.answerDelayMs = 0;
     module.setLoaderSettings(loader);
     module.setTransferSwitches(options->switches);
+    module.setModemSwitches(options->modem);
     // Memories kept in the state directory win over the family's sample.
     kavdex::ModuleMemories memories = module.memories();
     memories.useSampleConfiguration(options->family);
@@ -113,7 +117,15 @@ int main(int argc, char *argv[])
     std::printf("%s\n", qPrintable(server.path()));
     std::fflush(stdout);
 
-    server.serve(stopRequested);
+    // Every SMS the module's modem sends is shown as it goes.
+    size_t smsShown = 0;
+    while (!stopRequested.load()) {
+        server.step(kServeStepMs);
+        const std::vector<kavdex::SentSms> sent = module.sentSms();
+        for (; smsShown < sent.size(); ++smsShown)
+            std::printf("%s\n", kavdex::sentSmsLine(sent[smsShown]).toUtf8().constData());
+        std::fflush(stdout);
+    }
 
     if (!linkPath.isEmpty())
         removeLink(linkPath, server.path());
