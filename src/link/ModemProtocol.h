@@ -10,6 +10,9 @@ namespace kavdex {
 // the SMS dialogue (3GPP TS 27.007 / 27.005) and the answers the dialogue looks for. Its two
 // framed requests are PTL1 commands (kPtl1ModemEnter, kPtl1ModemCommand).
 
+// The modem's answers come as lines ending in a line feed.
+inline constexpr quint8 kLineFeed = 0x0A;
+
 // Ends the text of an SMS after the prompt.
 inline constexpr char kCtrlZ = 0x1A;
 
