@@ -68,13 +68,13 @@ QString degrees(qint64 v)
 }
 
 // Counters of 6 hex digits after the prefix; "?" for all without a long enough field.
-std::vector<QString> counters(const StatusFields &fields, const CounterField &spec)
+std::vector<QString> counters(const StatusFields &fields, const CounterField &layout)
 {
-    std::vector<QString> values(static_cast<size_t>(spec.count), kUnknown);
-    const std::optional<QString> field = fields.startingWith(QString::fromLatin1(spec.prefix));
-    if (!field || field->size() < spec.minimumLength)
+    std::vector<QString> values(static_cast<size_t>(layout.count), kUnknown);
+    const std::optional<QString> field = fields.startingWith(QString::fromLatin1(layout.prefix));
+    if (!field || field->size() < layout.minimumLength)
         return values;
-    for (int k = 0; k < spec.count; ++k) {
+    for (int k = 0; k < layout.count; ++k) {
         const std::optional<qint64> v = readHex(QStringView(*field).mid(2 + kCounterDigits * k, kCounterDigits));
         if (v)
             values[static_cast<size_t>(k)] = *v > kCounterMax ? QStringLiteral("OVF") : QString::number(*v);
