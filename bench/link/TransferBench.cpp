@@ -206,25 +206,35 @@ void BM_Transfer(benchmark::State &state, LinkAction action, int blockSize, bool
 constexpr int kWire = 115200;
 
 BENCHMARK_CAPTURE(BM_Transfer, unpaced_ReEep, LinkAction::ReadExternalMemory, 5120, false, 0)
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK_CAPTURE(BM_Transfer, unpaced_config_read, LinkAction::ReadConfiguration, 5120, false, 0)
-    ->Unit(benchmark::kMillisecond)->Iterations(5);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(BM_Transfer, paced_config_read, LinkAction::ReadConfiguration, 5120, false, kWire)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Transfer, paced_config_write, LinkAction::WriteConfiguration, 5120, false, kWire)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Transfer, paced_RiEep, LinkAction::ReadInternalMemory, 1024, false, kWire)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Transfer, paced_events, LinkAction::ReadEventBuffer, 8000, false, kWire)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Transfer, paced_phones_read, LinkAction::ReadPhoneBase, 32300, false, kWire)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Transfer, paced_stream_config_read, LinkAction::ReadConfiguration, 5120, true, kWire)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Transfer, paced_stream_config_write, LinkAction::WriteConfiguration, 5120, true, kWire)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(BM_Transfer, paced_ReEep, LinkAction::ReadExternalMemory, 5120, false, kWire)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // kavdex-cli's own peak resident memory while it reads the whole external memory.
 void BM_CliReEepPeakMemory(benchmark::State &state)
@@ -240,9 +250,9 @@ void BM_CliReEepPeakMemory(benchmark::State &state)
     long peakKb = 0;
     int status = -1;
     for (auto _ : state) {
-        char *argv[] = {const_cast<char *>(KAVDEX_CLI_PATH), const_cast<char *>("--port"),
+        char *argv[] = {const_cast<char *>(KAVDEX_CLI_PATH),  const_cast<char *>("--port"),
                         const_cast<char *>(port.constData()), const_cast<char *>("read-ext-memory"),
-                        const_cast<char *>(out.constData()), nullptr};
+                        const_cast<char *>(out.constData()),  nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);

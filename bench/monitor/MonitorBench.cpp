@@ -55,7 +55,8 @@ void BM_ParseRecordedStatus(benchmark::State &state)
         core.show();
         core.clearDisplay();
         for (qsizetype at = 0; at < bytes.size(); at += MonitorLine::kReadLimitBytes) {
-            (void)core.receive(QByteArrayView(bytes).sliced(at, qMin<qsizetype>(MonitorLine::kReadLimitBytes, bytes.size() - at)));
+            (void)core.receive(
+                QByteArrayView(bytes).sliced(at, qMin<qsizetype>(MonitorLine::kReadLimitBytes, bytes.size() - at)));
             drain(core);
         }
     }

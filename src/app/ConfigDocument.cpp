@@ -18,18 +18,23 @@ namespace {
 // The difference list starts after the file name that every build rewrites.
 constexpr int kFirstComparedOffset = 151;
 
-QString byteAsText(quint8 value) { return fromCp1250(QByteArray(1, static_cast<char>(value))); }
+QString byteAsText(quint8 value)
+{
+    return fromCp1250(QByteArray(1, static_cast<char>(value)));
+}
 
 }  // namespace
 
-ConfigDocument::ConfigDocument(EditorModel &model, const QString &programDir)
-    : model_(model), configDir_(programDir)
+ConfigDocument::ConfigDocument(EditorModel &model, const QString &programDir) : model_(model), configDir_(programDir)
 {
     if (model_.configName().isEmpty())
         model_.setConfigName(QString::fromLatin1(kNewConfigName));
 }
 
-const QString &ConfigDocument::configName() const { return model_.configName(); }
+const QString &ConfigDocument::configName() const
+{
+    return model_.configName();
+}
 
 void ConfigDocument::setConfigPath(const QString &path)
 {
@@ -40,9 +45,15 @@ void ConfigDocument::setConfigPath(const QString &path)
         configDir_ += QDir::separator();
 }
 
-void ConfigDocument::buildImage() { kavdex::buildImage(model_, image_, now_()); }
+void ConfigDocument::buildImage()
+{
+    kavdex::buildImage(model_, image_, now_());
+}
 
-void ConfigDocument::showImage() { kavdex::showImage(model_, image_); }
+void ConfigDocument::showImage()
+{
+    kavdex::showImage(model_, image_);
+}
 
 bool ConfigDocument::checkModified()
 {
@@ -133,7 +144,10 @@ QStringList ConfigDocument::differences() const
     return lines;
 }
 
-bool opensAsBinary(const QString &fileName) { return fileName.toUpper().contains(QLatin1String("BCFG")); }
+bool opensAsBinary(const QString &fileName)
+{
+    return fileName.toUpper().contains(QLatin1String("BCFG"));
+}
 
 bool savesAsBinary(const QString &fileName)
 {

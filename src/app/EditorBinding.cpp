@@ -42,8 +42,8 @@ QString shownText(const QLineEdit &edit)
 bool keepsPlaceWhenHidden(const QString &base)
 {
     static const QStringList bases{QStringLiteral("OutputParam"), QStringLiteral("OutputParamLabel"),
-                                   QStringLiteral("SchDay"), QStringLiteral("SchDate"), QStringLiteral("SchDated"),
-                                   QStringLiteral("SchWeekly")};
+                                   QStringLiteral("SchDay"),      QStringLiteral("SchDate"),
+                                   QStringLiteral("SchDated"),    QStringLiteral("SchWeekly")};
     return bases.contains(base);
 }
 
@@ -60,7 +60,10 @@ bool isScheduleField(const QString &name)
            || name.startsWith(QLatin1String("SchTime2_"));
 }
 
-QString text16(const char16_t *text) { return text ? QString::fromUtf16(text) : QString(); }
+QString text16(const char16_t *text)
+{
+    return text ? QString::fromUtf16(text) : QString();
+}
 
 // The alarm and return SMS text fields take the family-3 key filter.
 bool isSmsTextField(const QString &name)
@@ -129,8 +132,7 @@ QWidget *EditorBinding::buildPage(const PageLayout &page)
 QWidget *EditorBinding::buildSection(const LayoutSection &section)
 {
     const QString name = QLatin1String(section.name);
-    QWidget *box = section.title ? static_cast<QWidget *>(new QGroupBox(text16(section.title)))
-                                 : new QWidget;
+    QWidget *box = section.title ? static_cast<QWidget *>(new QGroupBox(text16(section.title))) : new QWidget;
     box->setObjectName(name);
     auto *stack = new QVBoxLayout(box);
     if (!section.title)
@@ -277,8 +279,7 @@ QWidget *EditorBinding::createCell(const LayoutCell &cell, QWidget *parent)
     return nullptr;
 }
 
-QWidget *EditorBinding::createWindowButton(const QString &name, const QString &caption, QWidget *parent,
-                                          bool compact)
+QWidget *EditorBinding::createWindowButton(const QString &name, const QString &caption, QWidget *parent, bool compact)
 {
     QAbstractButton *button = nullptr;
     if (compact) {

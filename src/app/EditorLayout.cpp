@@ -18,8 +18,13 @@ constexpr LayoutCell B(const char *name, const char16_t *caption, int span = 1)
 {
     return {CellType::Button, name, caption, span};
 }
-constexpr LayoutCell E(const char *name, const char16_t *text) { return {CellType::Edit, name, text, 1}; }
+constexpr LayoutCell E(const char *name, const char16_t *text)
+{
+    return {CellType::Edit, name, text, 1};
+}
 constexpr LayoutCell BR{CellType::NewRow};
+// The layout tables keep one visual row of cells per source line.
+// clang-format off
 
 // The input table of the base page; the family-3 page shows its first nine rows.
 constexpr std::array kInputColumns{
@@ -361,6 +366,7 @@ constexpr std::array kInputMasks{
     InputMask{"SchTime2", "00:00;_"},
 };
 
+// clang-format on
 }  // namespace
 
 std::span<const PageLayout> editorLayout(EditorFamily family)

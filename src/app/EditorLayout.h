@@ -49,14 +49,14 @@ enum class SectionKind {
 };
 
 struct LayoutSection {
-    const char *name;        // objectName of the group box (a model panel when the model has one)
-    const char16_t *title;   // group box title; nullptr: a frameless group
+    const char *name;       // objectName of the group box (a model panel when the model has one)
+    const char16_t *title;  // group box title; nullptr: a frameless group
     SectionKind kind;
     std::span<const LayoutCell> cells{};
     std::span<const LayoutColumn> columns{};
     int firstRow = 1;
     int lastRow = 0;
-    int pageColumn = 0;      // sections stand in up to two columns of the page
+    int pageColumn = 0;  // sections stand in up to two columns of the page
 };
 
 struct PageLayout {

@@ -6,7 +6,10 @@ namespace {
 
 constexpr double kLowestGoodPressure = 0.01;
 
-QString general(double value) { return QString::number(value, 'g', 15); }
+QString general(double value)
+{
+    return QString::number(value, 'g', 15);
+}
 
 }  // namespace
 

@@ -7,12 +7,15 @@ namespace kavdex {
 namespace {
 
 // Function keys only, so that no text typed into a field is ever taken.
-constexpr std::array<int, 10> kKeys{Qt::Key_F12, Qt::Key_F11, Qt::Key_F10, Qt::Key_F9, Qt::Key_F8,
+constexpr std::array<int, 10> kKeys{Qt::Key_F12, Qt::Key_F11, Qt::Key_F10, Qt::Key_F9,  Qt::Key_F8,
                                     Qt::Key_F8,  Qt::Key_F9,  Qt::Key_F10, Qt::Key_F11, Qt::Key_F12};
 
 }  // namespace
 
-const std::array<int, 10> &KeySequence::keys() { return kKeys; }
+const std::array<int, 10> &KeySequence::keys()
+{
+    return kKeys;
+}
 
 KeySequence::Result KeySequence::feed(int key)
 {

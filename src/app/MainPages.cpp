@@ -21,13 +21,13 @@ constexpr std::array kPages{
     MainPage{"TabQES", u"QES", 0},
 };
 
-constexpr std::array kStandardPages{"TabBaza", "TabPrywatne", "TabParametry", "TabGPRS",
-                                    "TabCentralka", "TabOpisy", "TabAddOns"};
+constexpr std::array kStandardPages{"TabBaza",      "TabPrywatne", "TabParametry", "TabGPRS",
+                                    "TabCentralka", "TabOpisy",    "TabAddOns"};
 
 constexpr std::array kFamilies{
     EditorFamilyInfo{1, "RadioButton1Varno",
-                     u"Varno-5 / Varno-5 DTMF / Zefi / Zefi-5 / Zefi LTE / Lupo / Lupo-5 / Lupo LTE / Kelt",
-                     nullptr, false},
+                     u"Varno-5 / Varno-5 DTMF / Zefi / Zefi-5 / Zefi LTE / Lupo / Lupo-5 / Lupo LTE / Kelt", nullptr,
+                     false},
     EditorFamilyInfo{2, "RadioButton2Fendrik", u"Fendrik", "TabFendrik", false},
     EditorFamilyInfo{3, "RadioButton3Darso", u"DARSO", "TabDarso", false},
     EditorFamilyInfo{4, "RadioButton4QEB", u"Telmo", "TabQEB", true},
@@ -35,7 +35,10 @@ constexpr std::array kFamilies{
 
 }  // namespace
 
-std::span<const MainPage> mainPages() { return kPages; }
+std::span<const MainPage> mainPages()
+{
+    return kPages;
+}
 
 const MainPage *findMainPage(const QString &name)
 {
@@ -46,7 +49,10 @@ const MainPage *findMainPage(const QString &name)
     return nullptr;
 }
 
-std::span<const EditorFamilyInfo> editorFamilies() { return kFamilies; }
+std::span<const EditorFamilyInfo> editorFamilies()
+{
+    return kFamilies;
+}
 
 const EditorFamilyInfo &editorFamilyInfo(int family)
 {

@@ -24,9 +24,9 @@ inline constexpr const char *kDiagnosticsPageName = "TabQES";
 // The device family chosen at start, 1..4.
 struct EditorFamilyInfo {
     int family;
-    const char *radioButton;      // objectName in the selection window
-    const char16_t *caption;      // the radio button's caption
-    const char *ownPage;          // the page this family alone shows, or nullptr for the standard pages
+    const char *radioButton;  // objectName in the selection window
+    const char16_t *caption;  // the radio button's caption
+    const char *ownPage;      // the page this family alone shows, or nullptr for the standard pages
     bool qebMode;
 };
 

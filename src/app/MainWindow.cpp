@@ -112,8 +112,8 @@ MainWindow::MainWindow(const StartOptions &options, QWidget *parent)
 
     banner_ = banner();
     document_.setBanner(banner_);
-    programDir_ = QDir::toNativeSeparators(QDir(QCoreApplication::applicationDirPath()).absolutePath())
-                  + QDir::separator();
+    programDir_ =
+        QDir::toNativeSeparators(QDir(QCoreApplication::applicationDirPath()).absolutePath()) + QDir::separator();
     document_.setConfigDir(programDir_);
     lastDirectory_ = programDir_;
 
@@ -133,7 +133,10 @@ MainWindow::MainWindow(const StartOptions &options, QWidget *parent)
     resizeWithinScreen(*this, QSize(1100, 520));
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+}
 
 QMenu *MainWindow::createPopupMenu()
 {
@@ -176,11 +179,16 @@ void MainWindow::buildToolbar()
         const char *name;
         void (MainWindow::*handler)();
     } actions[] = {
-        {"newConfig", &MainWindow::newConfigClicked},        {"openFileButton", &MainWindow::openFileClicked},
-        {"saveFileButton", &MainWindow::saveFileClicked}, {"settingsButton", &MainWindow::settingsClicked},
-        {"ReadButton", &MainWindow::readClicked},      {"writeButton", &MainWindow::writeClicked},
-        {"clearPassButton", &MainWindow::clearPasswordClicked}, {"historyButton", &MainWindow::historyClicked},
-        {"ToolButton2", &MainWindow::firmwareClicked},  {"monitorButton", &MainWindow::monitorClicked},
+        {"newConfig", &MainWindow::newConfigClicked},
+        {"openFileButton", &MainWindow::openFileClicked},
+        {"saveFileButton", &MainWindow::saveFileClicked},
+        {"settingsButton", &MainWindow::settingsClicked},
+        {"ReadButton", &MainWindow::readClicked},
+        {"writeButton", &MainWindow::writeClicked},
+        {"clearPassButton", &MainWindow::clearPasswordClicked},
+        {"historyButton", &MainWindow::historyClicked},
+        {"ToolButton2", &MainWindow::firmwareClicked},
+        {"monitorButton", &MainWindow::monitorClicked},
         {"ToolButton12", &MainWindow::cfgToSmsClicked},
         {"langButton", &MainWindow::switchLanguageClicked},
     };
@@ -242,8 +250,9 @@ void MainWindow::buildEditor()
     connect(&model_, &EditorModel::focusRequested, this, &MainWindow::focusControl);
     binding_ = new EditorBinding(model_, this);
     binding_->setButtonHandler([this](const QString &name) { return editorButtonClicked(name); });
-    connect(binding_, &EditorBinding::inputRefused, this,
-            [this](const QString &message) { prompts_.notify(this, FileNotice{FileNotice::Kind::Error, message}); });
+    connect(binding_, &EditorBinding::inputRefused, this, [this](const QString &message) {
+        prompts_.notify(this, FileNotice{FileNotice::Kind::Error, message});
+    });
     binding_->build(editorFamilyFromInt(editorFamily_), areas_);
     wireWindowFields();
 }
@@ -271,7 +280,10 @@ void MainWindow::buildStatusBar()
     connect(timer1_, &QTimer::timeout, this, &MainWindow::refreshStatusPanels);
 }
 
-QWidget *MainWindow::editorWidget(const QString &name) const { return binding_->widget(name); }
+QWidget *MainWindow::editorWidget(const QString &name) const
+{
+    return binding_->widget(name);
+}
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
@@ -322,7 +334,10 @@ void MainWindow::toggleHiddenPages()
     }
 }
 
-void MainWindow::log(const QString &text) { memo1_->appendPlainText(serviceLogLine(QTime::currentTime(), text)); }
+void MainWindow::log(const QString &text)
+{
+    memo1_->appendPlainText(serviceLogLine(QTime::currentTime(), text));
+}
 
 void MainWindow::appendServiceLines(const QStringList &lines)
 {
@@ -330,7 +345,10 @@ void MainWindow::appendServiceLines(const QStringList &lines)
         log(line);
 }
 
-QWidget *MainWindow::page(const QString &name) const { return pages_->findChild<QWidget *>(name); }
+QWidget *MainWindow::page(const QString &name) const
+{
+    return pages_->findChild<QWidget *>(name);
+}
 
 bool MainWindow::isPageTabVisible(const QString &name) const
 {
@@ -338,9 +356,15 @@ bool MainWindow::isPageTabVisible(const QString &name) const
     return index >= 0 && pages_->isTabVisible(index);
 }
 
-QString MainWindow::pageCaption(const QString &name) const { return pages_->tabText(pages_->indexOf(page(name))); }
+QString MainWindow::pageCaption(const QString &name) const
+{
+    return pages_->tabText(pages_->indexOf(page(name)));
+}
 
-SettingsFile MainWindow::settingsFile() const { return options_.settings.value_or(SettingsFile::forApplication()); }
+SettingsFile MainWindow::settingsFile() const
+{
+    return options_.settings.value_or(SettingsFile::forApplication());
+}
 
 void MainWindow::setSettingsWindow(SettingsWindow *settings)
 {
@@ -520,8 +544,7 @@ void MainWindow::switchLanguageClicked()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Closing with unsaved edits asks as "&Nowy" does; the edits are not lost silently.
-    if (shown_ && document_.checkModified()
-        && !prompts_.ask(this, QString::fromUtf8(kAskModifiedNew))) {
+    if (shown_ && document_.checkModified() && !prompts_.ask(this, QString::fromUtf8(kAskModifiedNew))) {
         event->ignore();
         return;
     }

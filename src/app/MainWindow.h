@@ -50,15 +50,15 @@ class ModuleTerminalWindow;
 class LabelPrinterWindow;
 
 struct StartOptions {
-    QString portOverride;  // a port name given on the command line, used instead of the settings file's
-    int family = 0;        // 1..4 skips the selection window
+    QString portOverride;                  // a port name given on the command line, used instead of the settings file's
+    int family = 0;                        // 1..4 skips the selection window
     std::optional<SettingsFile> settings;  // the program's settings file when not the usual one
 };
 
 // The questions, boxes and file dialogs of the main window; tests answer them.
 struct MainPrompts {
-    std::function<bool(QWidget *, const QString &)> ask;            // OK/Cancel, question icon
-    std::function<void(QWidget *, const FileNotice &)> notify;      // a box of the given kind
+    std::function<bool(QWidget *, const QString &)> ask;        // OK/Cancel, question icon
+    std::function<void(QWidget *, const FileNotice &)> notify;  // a box of the given kind
     // The open (save = false) or save dialog, starting in `directory`; empty when cancelled.
     std::function<QString(QWidget *, bool save, const QString &directory)> fileName;
     // The user confirms the overwrite question of the save dialog through `ask`.

@@ -24,7 +24,10 @@ namespace kavdex {
 
 namespace {
 
-QString utf8(const char *text) { return QString::fromUtf8(text); }
+QString utf8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
 
 QString chooseFile(QWidget *parent, bool save, const QString &directory)
 {
@@ -72,7 +75,10 @@ void MainWindow::showNotices(const FileNotices &notices)
         prompts_.notify(this, notice);
 }
 
-QString MainWindow::fileDialogDirectory() const { return lastDirectory_; }
+QString MainWindow::fileDialogDirectory() const
+{
+    return lastDirectory_;
+}
 
 void MainWindow::setCommunicationWindow(CommunicationWindow *comm)
 {
@@ -97,7 +103,7 @@ void MainWindow::prepareComm(int length)
 bool MainWindow::runLink(LinkAction action, int length)
 {
     qCDebug(lcApp) << "session of action" << static_cast<int>(action) << "with block size" << length << "on"
-                  << comPortName_;
+                   << comPortName_;
     if (linkRunner_)
         return linkRunner_(action, length);
     if (!commWindow_)
@@ -128,7 +134,7 @@ void MainWindow::openFileClicked()
     if (!result.history.isEmpty() && historyWindow_) {
         historyWindow_->setQebMode(qebMode_);
         historyWindow_->showFileHistory(result.history, commWindow_ ? commWindow_->eventWriteIndex() : 0,
-                                      document_.configName());
+                                        document_.configName());
     }
     showNotices(result.notices);
 }

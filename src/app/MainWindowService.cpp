@@ -36,7 +36,8 @@ void MainWindow::resetModuleClicked()
         if (QString error = openForJob(port); !error.isEmpty())
             return error;
         const auto logLine = [this](const QString &line) {
-            QMetaObject::invokeMethod(this, [this, line] { log(line); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, line] { log(line); }, Qt::QueuedConnection);
         };
         if (!resetModule(port, clock, reverse, logLine))
             return QStringLiteral("Błąd zapisu do portu ") + port.name();

@@ -9,8 +9,7 @@ namespace kavdex {
 class Port;
 class TickClock;
 
-inline constexpr const char *kResetLogLine =
-    "============================ RESET ACTIVATED =========================";
+inline constexpr const char *kResetLogLine = "============================ RESET ACTIVATED =========================";
 
 // The service page's "Reset": the modem is switched off by command three
 // times, then the module is reset by an RTS pulse of 500 ms (inverted with the

@@ -12,7 +12,10 @@ namespace {
 
 constexpr int kHexDumpWidth = 16;
 
-QString hexByte(quint8 value) { return QStringLiteral("%1 ").arg(value, 2, 16, QLatin1Char('0')).toUpper(); }
+QString hexByte(quint8 value)
+{
+    return QStringLiteral("%1 ").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+}
 
 }  // namespace
 

@@ -13,18 +13,24 @@ QString captionUpToFirstBracket(const QString &caption)
     return bracket < 0 ? QString() : caption.left(bracket + 1);
 }
 
-QString statusTimeText(const QTime &now) { return now.toString(QStringLiteral("HH:mm:ss")); }
+QString statusTimeText(const QTime &now)
+{
+    return now.toString(QStringLiteral("HH:mm:ss"));
+}
 
 QString statusPortText(const QString &portName, int baudRate, bool reverseReset)
 {
-    QString text = QStringLiteral("Port: ") + portName + QStringLiteral(" @") + QString::number(baudRate)
-                   + QStringLiteral(" bps");
+    QString text =
+        QStringLiteral("Port: ") + portName + QStringLiteral(" @") + QString::number(baudRate) + QStringLiteral(" bps");
     if (reverseReset)
         text += QStringLiteral("/R");
     return text;
 }
 
-QString statusFamilyText(const QString &familyCaption) { return QStringLiteral("Wybrano: ") + familyCaption; }
+QString statusFamilyText(const QString &familyCaption)
+{
+    return QStringLiteral("Wybrano: ") + familyCaption;
+}
 
 QString serviceLogLine(const QTime &now, const QString &text)
 {

@@ -16,8 +16,7 @@ void showInformationBox(QWidget *parent, const QString &text)
 
 bool askOkCancel(QWidget *parent, const QString &text)
 {
-    return QMessageBox::question(parent, QString(), text, QMessageBox::Ok | QMessageBox::Cancel,
-                                 QMessageBox::Cancel)
+    return QMessageBox::question(parent, QString(), text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
            == QMessageBox::Ok;
 }
 

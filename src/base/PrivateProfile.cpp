@@ -38,7 +38,10 @@ std::optional<int> parseInteger(const QString &text)
 
 }  // namespace
 
-QString PrivateProfile::fold(const QString &name) { return name.trimmed().toCaseFolded(); }
+QString PrivateProfile::fold(const QString &name)
+{
+    return name.trimmed().toCaseFolded();
+}
 
 PrivateProfile PrivateProfile::fromBytes(QByteArrayView bytes)
 {
@@ -154,7 +157,10 @@ const PrivateProfile::Line *PrivateProfile::findLine(const QString &section, con
     return it == s->keyIndex.constEnd() ? nullptr : &s->lines[static_cast<size_t>(*it)];
 }
 
-bool PrivateProfile::hasSection(const QString &section) const { return findSection(section) != nullptr; }
+bool PrivateProfile::hasSection(const QString &section) const
+{
+    return findSection(section) != nullptr;
+}
 
 bool PrivateProfile::hasKey(const QString &section, const QString &key) const
 {
@@ -191,8 +197,7 @@ std::optional<QString> PrivateProfile::value(const QString &section, const QStri
     return unquote(line->value);
 }
 
-QString PrivateProfile::readString(const QString &section, const QString &key,
-                                   const QString &defaultValue) const
+QString PrivateProfile::readString(const QString &section, const QString &key, const QString &defaultValue) const
 {
     return value(section, key).value_or(defaultValue);
 }

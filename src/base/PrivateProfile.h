@@ -38,8 +38,7 @@ public:
 
     // The value trimmed of blanks and of one pair of enclosing quotes; nullopt when absent.
     [[nodiscard]] std::optional<QString> value(const QString &section, const QString &key) const;
-    [[nodiscard]] QString readString(const QString &section, const QString &key,
-                                     const QString &defaultValue) const;
+    [[nodiscard]] QString readString(const QString &section, const QString &key, const QString &defaultValue) const;
     // A missing key or a value that is not a whole decimal (or "$"/"0x" hex) number gives the default.
     [[nodiscard]] int readInteger(const QString &section, const QString &key, int defaultValue) const;
     // Read as an integer: non-zero is true.
@@ -57,7 +56,7 @@ private:
         QString value;  // raw text after '='
     };
     struct Section {
-        QString name;           // empty for the lines before the first section
+        QString name;  // empty for the lines before the first section
         bool hasHeader = false;
         std::vector<Line> lines;
         // The blank lines that end the section, kept apart so that a new key

@@ -16,6 +16,9 @@ QSize fittedToScreen(const QWidget &window, QSize wanted)
     return wanted.boundedTo(screen->availableGeometry().size() - frame.expandedTo(QSize(0, 0)));
 }
 
-void resizeWithinScreen(QWidget &window, QSize wanted) { window.resize(fittedToScreen(window, wanted)); }
+void resizeWithinScreen(QWidget &window, QSize wanted)
+{
+    window.resize(fittedToScreen(window, wanted));
+}
 
 }  // namespace kavdex

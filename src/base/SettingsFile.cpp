@@ -13,7 +13,7 @@ namespace {
 const QString kPortKey = QStringLiteral("port");
 const QString kReverseResetKey = QStringLiteral("reverse_reset");
 const QString kUploadServerKey = QStringLiteral("upload_server");
-}
+}  // namespace
 
 SettingsFile::SettingsFile(QString programDir, QString userConfigDir)
     : programDir_(std::move(programDir)), userConfigDir_(std::move(userConfigDir))
@@ -41,7 +41,10 @@ QString SettingsFile::readString(const QString &key, const QString &defaultValue
     return result;
 }
 
-QString SettingsFile::portName() const { return storedPortName().value_or(QLatin1String(kDefaultPort)); }
+QString SettingsFile::portName() const
+{
+    return storedPortName().value_or(QLatin1String(kDefaultPort));
+}
 
 std::optional<QString> SettingsFile::storedPortName() const
 {
@@ -56,14 +59,16 @@ bool SettingsFile::storedReverseReset() const
     return readString(kReverseResetKey, QStringLiteral("0")).toInt() != 0;
 }
 
-QString SettingsFile::uploadServer() const { return readString(kUploadServerKey, {}).trimmed(); }
+QString SettingsFile::uploadServer() const
+{
+    return readString(kUploadServerKey, {}).trimmed();
+}
 
 QString SettingsFile::writePath() const
 {
     const QString besideProgram = QDir(programDir_).filePath(QLatin1String(kFileName));
     const QFileInfo file(besideProgram);
-    const bool programDirUsable = QFileInfo(programDir_).isWritable()
-                                  && (!file.exists() || file.isWritable());
+    const bool programDirUsable = QFileInfo(programDir_).isWritable() && (!file.exists() || file.isWritable());
     if (programDirUsable || userConfigDir_.isEmpty())
         return besideProgram;
     return QDir(userConfigDir_).filePath(QLatin1String(kFileName));

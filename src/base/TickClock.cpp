@@ -4,9 +4,15 @@
 
 namespace kavdex {
 
-SteadyClock::SteadyClock() { timer_.start(); }
+SteadyClock::SteadyClock()
+{
+    timer_.start();
+}
 
-qint64 SteadyClock::nowMs() const { return timer_.elapsed(); }
+qint64 SteadyClock::nowMs() const
+{
+    return timer_.elapsed();
+}
 
 void SteadyClock::sleepMs(qint64 ms)
 {

@@ -69,7 +69,8 @@ std::optional<CliOptions> parseCliOptions(const QStringList &arguments, QString 
             if (!text || text->isEmpty())
                 return fail(QStringLiteral("%1 needs a value").arg(argument));
             (argument == QLatin1String("--replay") ? options.replayFile
-             : argument == QLatin1String("--now") ? options.now : options.saveRawFile) = *text;
+             : argument == QLatin1String("--now")  ? options.now
+                                                   : options.saveRawFile) = *text;
         } else if (argument == QLatin1String("--show-all")) {
             options.showAll = true;
         } else if (argument == QLatin1String("--seconds")) {

@@ -67,8 +67,10 @@ QString sessionPortName(const CliOptions &options, SessionLog &log)
         return *stored;
 #ifdef Q_OS_LINUX
     if (const std::optional<PortEntry> adapter = firstSerialAdapter(systemPorts())) {
-        const QString about = adapter->description.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(adapter->description);
-        log.DisplayInfo(QStringLiteral("Port"), adapter->name + about + QStringLiteral(": pierwszy znaleziony, nie wskazano portu"));
+        const QString about =
+            adapter->description.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(adapter->description);
+        log.DisplayInfo(QStringLiteral("Port"),
+                        adapter->name + about + QStringLiteral(": pierwszy znaleziony, nie wskazano portu"));
         return adapter->name;
     }
     log.DisplayInfo(QStringLiteral("Port"), QStringLiteral("nie znaleziono portu szeregowego"));

@@ -41,5 +41,4 @@ std::optional<QByteArray> readWholeFile(const QString &path)
     return file.readAll();
 }
 
-
 }  // namespace kavdex

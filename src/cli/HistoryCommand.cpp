@@ -33,9 +33,9 @@ int runHistory(const CliOptions &options)
         return cliFileError(QStringLiteral("%1 holds no event history: only a combined file of %2 bytes does")
                                 .arg(input)
                                 .arg(binary_config::kCombinedFileSize));
-    const QByteArray text = historyFileOfConfigFile(historyLayoutFor(isQebFamily(editorFamilyFromInt(options.family))),
-                                                    file.history, kNoSessionWriteIndex,
-                                                    QFileInfo(input).fileName(), QDateTime::currentDateTime());
+    const QByteArray text =
+        historyFileOfConfigFile(historyLayoutFor(isQebFamily(editorFamilyFromInt(options.family))), file.history,
+                                kNoSessionWriteIndex, QFileInfo(input).fileName(), QDateTime::currentDateTime());
     return writeWholeFile(options.operands.value(1), text) ? kExitSuccess : kExitUsage;
 }
 

@@ -5,6 +5,9 @@
 
 namespace kavdex {
 
-int runIdentify(const CliOptions &options) { return runCliSession(options, LinkAction::AskFirmware); }
+int runIdentify(const CliOptions &options)
+{
+    return runCliSession(options, LinkAction::AskFirmware);
+}
 
 }  // namespace kavdex

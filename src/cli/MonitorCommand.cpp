@@ -41,7 +41,8 @@ int replay(const CliOptions &options, bool qeb)
     if (options.now) {
         now = QDateTime::fromString(*options.now, kNowFormat);
         if (!now.isValid())
-            return cliFileError(QStringLiteral("--now needs a local time as \"YYYY-MM-DD hh:mm:ss\", not \"%1\"").arg(*options.now));
+            return cliFileError(
+                QStringLiteral("--now needs a local time as \"YYYY-MM-DD hh:mm:ss\", not \"%1\"").arg(*options.now));
     }
     QTextStream out(stdout);
     for (const QString &line : replayCapture(*capture, qeb, options.showAll, now))
@@ -53,8 +54,7 @@ int live(const CliOptions &options, bool qeb)
 {
     std::atomic<bool> stop = false;
     const StopOnInterrupt interrupt(&stop);
-    const QString portName =
-        options.portName.isEmpty() ? SettingsFile::forApplication().portName() : options.portName;
+    const QString portName = options.portName.isEmpty() ? SettingsFile::forApplication().portName() : options.portName;
     if (portName == QLatin1String(kVirtualPortName)) {
         // The virtual module stands in for a module of the chosen family.
         VirtualModuleSettings settings = inProcessModule()->settings();
@@ -68,7 +68,8 @@ int live(const CliOptions &options, bool qeb)
         QTextStream(stderr) << "kavdex-cli: " << error << '\n';
         return kExitFailure;
     }
-    MonitorCore core(clock, [] { return QDateTime::currentDateTime(); }, qeb);
+    MonitorCore core(
+        clock, [] { return QDateTime::currentDateTime(); }, qeb);
     core.terminal().showAll = options.showAll;
     core.show();
     core.clearDisplay();

@@ -10,7 +10,10 @@
 namespace kavdex {
 namespace {
 
-void warn(const QString &message) { QTextStream(stderr) << "kavdex-cli: " << message << '\n'; }
+void warn(const QString &message)
+{
+    QTextStream(stderr) << "kavdex-cli: " << message << '\n';
+}
 
 std::optional<PhoneTable> tableFromFile(const QString &path, QByteArray *raw)
 {
@@ -42,7 +45,8 @@ std::optional<PhoneTable> tableFromFile(const QString &path, QByteArray *raw)
         return table;
     }
     if (bytes->size() != kPhoneBaseSize) {
-        cliFileError(QStringLiteral("%1 holds %2 bytes; a phone base has %3").arg(path).arg(bytes->size()).arg(kPhoneBaseSize));
+        cliFileError(
+            QStringLiteral("%1 holds %2 bytes; a phone base has %3").arg(path).arg(bytes->size()).arg(kPhoneBaseSize));
         return std::nullopt;
     }
     table.fillFromImage(*bytes);

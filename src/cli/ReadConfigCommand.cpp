@@ -15,7 +15,8 @@ int runReadConfig(const CliOptions &options)
     const int status = runCliSession(options, LinkAction::ReadConfiguration, &buffers.job);
     if (status != kExitSuccess)
         return status;
-    return saveConfigFile(options.operands.value(0), buffers.image, options.family, banner()) ? kExitSuccess : kExitUsage;
+    return saveConfigFile(options.operands.value(0), buffers.image, options.family, banner()) ? kExitSuccess
+                                                                                              : kExitUsage;
 }
 
 }  // namespace kavdex

@@ -22,8 +22,14 @@ int runMemoryDump(const CliOptions &options, LinkAction action)
     return writeWholeFile(options.operands.value(0), text) ? kExitSuccess : kExitUsage;
 }
 
-int runReadIntMemory(const CliOptions &options) { return runMemoryDump(options, LinkAction::ReadInternalMemory); }
+int runReadIntMemory(const CliOptions &options)
+{
+    return runMemoryDump(options, LinkAction::ReadInternalMemory);
+}
 
-int runReadExtMemory(const CliOptions &options) { return runMemoryDump(options, LinkAction::ReadExternalMemory); }
+int runReadExtMemory(const CliOptions &options)
+{
+    return runMemoryDump(options, LinkAction::ReadExternalMemory);
+}
 
 }  // namespace kavdex

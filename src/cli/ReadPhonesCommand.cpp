@@ -16,7 +16,7 @@ int runReadPhones(const CliOptions &options)
     if (status != kExitSuccess)
         return status;
     return writePhoneFile(options.operands.value(0), QByteArrayView(buffers.phones).first(size)) ? kExitSuccess
-                                                                                                  : kExitUsage;
+                                                                                                 : kExitUsage;
 }
 
 }  // namespace kavdex

@@ -33,7 +33,10 @@ bool installHandler()
     return ::sigaction(SIGINT, &action, &previousAction) == 0;
 }
 
-void removeHandler() { ::sigaction(SIGINT, &previousAction, nullptr); }
+void removeHandler()
+{
+    ::sigaction(SIGINT, &previousAction, nullptr);
+}
 
 #elif defined(Q_OS_WIN)
 
@@ -56,11 +59,17 @@ bool installHandler()
     return SetConsoleCtrlHandler(requestStop, TRUE) != 0;
 }
 
-void removeHandler() { SetConsoleCtrlHandler(requestStop, FALSE); }
+void removeHandler()
+{
+    SetConsoleCtrlHandler(requestStop, FALSE);
+}
 
 #else
 
-bool installHandler() { return false; }
+bool installHandler()
+{
+    return false;
+}
 void removeHandler() {}
 
 #endif

@@ -99,7 +99,7 @@ BinaryConfigReadResult BinaryConfigFile::decode(const QByteArray &fileBytes, con
     const quint16 stored = static_cast<quint16>((trailer(1) << 8) | trailer(2));
     if (trailer(0) != 0 || stored != sum) {
         qCDebug(lcConfig) << "binary file" << path << "refused: stored sum" << Qt::hex << stored << "computed" << sum
-                         << "mark" << trailer(0);
+                          << "mark" << trailer(0);
         result.outcome = Outcome::BadSum;
         result.notices.append({FileNotice::Kind::Error, texts::kBadSum});
         return result;
@@ -134,8 +134,8 @@ BinaryConfigReadResult BinaryConfigFile::open(const QString &path, ConfigImage &
                                               ConfigSnapshot &snapshot)
 {
     BinaryConfigReadResult result = read(path);
-    if (result.outcome != BinaryConfigReadResult::Outcome::Loaded &&
-        result.outcome != BinaryConfigReadResult::Outcome::BadSum)
+    if (result.outcome != BinaryConfigReadResult::Outcome::Loaded
+        && result.outcome != BinaryConfigReadResult::Outcome::BadSum)
         return result;
     image.setBytes(0, result.imageBytes);
     if (!result.loaded())

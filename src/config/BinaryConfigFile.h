@@ -20,7 +20,7 @@ namespace binary_config {
 inline constexpr qsizetype kImageSize = ConfigImage::kConfigSize;
 inline constexpr qsizetype kHistorySize = kEventRingSize;
 inline constexpr qsizetype kTrailerSize = 3;
-inline constexpr qsizetype kConfigFileSize = kImageSize + kTrailerSize;                // 5123
+inline constexpr qsizetype kConfigFileSize = kImageSize + kTrailerSize;                   // 5123
 inline constexpr qsizetype kCombinedFileSize = kImageSize + kHistorySize + kTrailerSize;  // 13123
 // Files of this size or larger are refused before anything is read.
 inline constexpr qsizetype kRefusedSize = 20000;
@@ -28,10 +28,10 @@ inline constexpr qsizetype kRefusedSize = 20000;
 
 struct BinaryConfigReadResult {
     enum class Outcome {
-        Loaded,    // sum matched: the caller runs ShowImage and takes the snapshot
-        Refused,   // 20000 bytes or more: nothing was read
-        ReadError, // the file could not be opened or read, or is shorter than the trailer
-        BadSum,    // trailer does not match: imageBytes still go into the buffer
+        Loaded,     // sum matched: the caller runs ShowImage and takes the snapshot
+        Refused,    // 20000 bytes or more: nothing was read
+        ReadError,  // the file could not be opened or read, or is shorter than the trailer
+        BadSum,     // trailer does not match: imageBytes still go into the buffer
     };
     Outcome outcome = Outcome::ReadError;
     // The first S - 3 bytes of the file, for the image buffer from offset 0.

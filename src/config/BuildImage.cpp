@@ -12,14 +12,16 @@ namespace kavdex {
 
 namespace {
 
-QString str(const char *latin1) { return QString::fromLatin1(latin1); }
+QString str(const char *latin1)
+{
+    return QString::fromLatin1(latin1);
+}
 
 // Family 3 modules have none of these functions.
 void forceDarsoValues(EditorModel &m)
 {
     for (const char *name : {"fUSE_GPRS", "fUSE_ZONE", "fDGG16Z_SMS_OFF", "fANALOG_INPUT_3_ENABLE",
-                             "fANALOG_INPUT_4_ENABLE", "fLEDS_OFF", "fGSM_OFF", "CheckBoxCzujka2",
-                             "CheckBoxCzujka5"})
+                             "fANALOG_INPUT_4_ENABLE", "fLEDS_OFF", "fGSM_OFF", "CheckBoxCzujka2", "CheckBoxCzujka5"})
         m.setChecked(m.id(str(name)), false);
     m.choose(m.id(str("fDGG16Z")));
     for (int j = 1; j <= kOutputCount; ++j) {

@@ -14,12 +14,12 @@ constexpr int kCheckLetters = 16;
 
 // How the rows of one run of the table are named and placed.
 enum class Naming {
-    Plain,        // one row, the comment as it stands; a heading when it has no length
-    Numbered,     // comment + 1..count, offsets step apart
-    InputTexts,   // comment + the name of each input, from the input firstName on
-    AlarmPhones,  // the phone rows with their alarm-section comments, from the base offset
-    ReturnPhones, // the same rows with their return-section comments
-    Outputs,      // comment + 1..the family's output count
+    Plain,         // one row, the comment as it stands; a heading when it has no length
+    Numbered,      // comment + 1..count, offsets step apart
+    InputTexts,    // comment + the name of each input, from the input firstName on
+    AlarmPhones,   // the phone rows with their alarm-section comments, from the base offset
+    ReturnPhones,  // the same rows with their return-section comments
+    Outputs,       // comment + 1..the family's output count
 };
 
 struct RowRun {
@@ -152,9 +152,15 @@ constexpr std::array kConfigRows{
 };
 
 // The outputs a family's sheet sets: FENDRIK has two.
-int outputCount(EditorFamily family) { return family == EditorFamily::Fendrik ? 2 : 5; }
+int outputCount(EditorFamily family)
+{
+    return family == EditorFamily::Fendrik ? 2 : 5;
+}
 
-QString text(const char16_t *utf16) { return QString::fromUtf16(utf16); }
+QString text(const char16_t *utf16)
+{
+    return QString::fromUtf16(utf16);
+}
 
 class SheetBuilder {
 public:
@@ -192,8 +198,8 @@ public:
     [[nodiscard]] std::vector<SheetRow> take() { return std::move(rows_); }
     void addFixed(const ControlCommand &command)
     {
-        rows_.push_back({text(command.comment),
-                         command.command != nullptr ? QString::fromLatin1(command.command) : QString()});
+        rows_.push_back(
+            {text(command.comment), command.command != nullptr ? QString::fromLatin1(command.command) : QString()});
     }
 
 private:

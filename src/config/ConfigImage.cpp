@@ -51,7 +51,7 @@ bool isModified(const ConfigImage &image, const ConfigSnapshot &snapshot)
     const char *b = snapshot.bytes().constData();
     const size_t stampEnd = kDateStampOffset + kDateStampWidth;
     return std::memcmp(a, b, kDateStampOffset) != 0
-        || std::memcmp(a + stampEnd, b + stampEnd, ConfigImage::kConfigSize - stampEnd) != 0;
+           || std::memcmp(a + stampEnd, b + stampEnd, ConfigImage::kConfigSize - stampEnd) != 0;
 }
 
 }  // namespace kavdex

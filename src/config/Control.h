@@ -35,14 +35,14 @@ enum class ControlColour {
 struct Control {
     QString name;
     ControlKind kind = ControlKind::Edit;
-    int maxLength = 0;     // 0: no limit
-    QString text;          // edit text, label text, action cell text
-    QString caption;       // caption of check boxes, radio buttons, buttons and panels; empty: the design's
-    QString hint;          // "Długość pola: " + limit for limited edits
-    QStringList lines;     // memo
-    QStringList items;     // list entries, or the action cell's list
-    int itemIndex = -1;    // list
-    int position = 0;      // up-down counter, slider
+    int maxLength = 0;   // 0: no limit
+    QString text;        // edit text, label text, action cell text
+    QString caption;     // caption of check boxes, radio buttons, buttons and panels; empty: the design's
+    QString hint;        // "Długość pola: " + limit for limited edits
+    QStringList lines;   // memo
+    QStringList items;   // list entries, or the action cell's list
+    int itemIndex = -1;  // list
+    int position = 0;    // up-down counter, slider
     int minimum = 0;
     int maximum = 0;
     bool checked = false;  // check box, radio button, pressed button

@@ -36,6 +36,9 @@ constexpr std::array kFixedCommands{
 
 }  // namespace
 
-std::span<const ControlCommand> fixedControlCommands() { return kFixedCommands; }
+std::span<const ControlCommand> fixedControlCommands()
+{
+    return kFixedCommands;
+}
 
 }  // namespace kavdex

@@ -73,41 +73,86 @@ Control captioned(ControlKind kind, const QString &caption, bool visible = true)
 
 void addFixedControls(ControlSet &set)
 {
-    const struct { const char *name; int maxLength; const char *text; } edits[] = {
-        {"fPASSWORD", 4, ""}, {"fPIN", 4, ""}, {"fOBJECT", 4, "9999"}, {"fOBJECT_NAME", 64, ""},
-        {"fSERVER", 50, ""}, {"fSERVER2", 50, ""}, {"fPORT", 5, "1111"}, {"fPORT2", 5, "1111"},
-        {"fAPN", 50, "internet"}, {"fAPN_USER", 20, ""}, {"fAPN_PASS", 20, ""},
-        {"fSecurityPhone1", 15, ""}, {"fSecurityPhone2", 15, ""}, {"fSecurityPhone3", 15, ""},
-        {"fSecurityPhone4", 15, ""}, {"EditDtmfPhone", 15, ""}, {"EditForwardPhone", 15, ""},
-        {"fNFC1", 0, ""}, {"fNFC2", 0, ""}, {"fNFC3", 0, ""}, {"fNFC4", 0, ""},
-        {"EditCzujka2LevelH", 0, "30.8"}, {"EditCzujka2LevelL", 0, "26.6"},
-        {"EditCzujka5LevelH", 0, "-0.5"}, {"EditCzujka5LevelL", 0, "-4.7"},
-        {"EditAckDelay", 0, "250"}, {"EditKissOffDelay", 0, "30"},
-        {"editSecMyPhone", 0, kServiceMyPhone}, {"EditSecBase", 0, kServiceBasePhone},
+    const struct {
+        const char *name;
+        int maxLength;
+        const char *text;
+    } edits[] = {
+        {"fPASSWORD", 4, ""},
+        {"fPIN", 4, ""},
+        {"fOBJECT", 4, "9999"},
+        {"fOBJECT_NAME", 64, ""},
+        {"fSERVER", 50, ""},
+        {"fSERVER2", 50, ""},
+        {"fPORT", 5, "1111"},
+        {"fPORT2", 5, "1111"},
+        {"fAPN", 50, "internet"},
+        {"fAPN_USER", 20, ""},
+        {"fAPN_PASS", 20, ""},
+        {"fSecurityPhone1", 15, ""},
+        {"fSecurityPhone2", 15, ""},
+        {"fSecurityPhone3", 15, ""},
+        {"fSecurityPhone4", 15, ""},
+        {"EditDtmfPhone", 15, ""},
+        {"EditForwardPhone", 15, ""},
+        {"fNFC1", 0, ""},
+        {"fNFC2", 0, ""},
+        {"fNFC3", 0, ""},
+        {"fNFC4", 0, ""},
+        {"EditCzujka2LevelH", 0, "30.8"},
+        {"EditCzujka2LevelL", 0, "26.6"},
+        {"EditCzujka5LevelH", 0, "-0.5"},
+        {"EditCzujka5LevelL", 0, "-4.7"},
+        {"EditAckDelay", 0, "250"},
+        {"EditKissOffDelay", 0, "30"},
+        {"editSecMyPhone", 0, kServiceMyPhone},
+        {"EditSecBase", 0, kServiceBasePhone},
     };
     for (const auto &e : edits)
         set.add(QString::fromLatin1(e.name), edit(e.maxLength, QString::fromLatin1(e.text)));
 
-    const struct { const char *name; bool checked; const char *caption; } checks[] = {
-        {"fEVENT_CNT_RESET_ON_CLIP", false, ""}, {"fWIEGANDA_ON", false, ""}, {"fPILOT_ON", false, ""},
-        {"cbTestPeriod", true, "Okres testu/statusu co:"}, {"fUSE_ZONE", false, "Aktywuj centralke"},
-        {"fDGG16Z_SMS_OFF", false, ""}, {"fTEST_ON_CLIP", false, ""}, {"fENABLE_CONTROL_SMS", false, ""},
-        {"fENABLE_ANY_PHONE", false, ""}, {"fLEDS_OFF", false, ""}, {"fGSM_OFF", false, ""},
-        {"fANALOG_INPUT_3_ENABLE", false, ""}, {"fANALOG_INPUT_4_ENABLE", false, ""},
-        {"CheckBoxCzujka2", false, ""}, {"CheckBoxCzujka5", false, ""}, {"fUSE_GPRS", false, ""},
-        {"cbGprs4Ever", false, ""}, {"fUSE_BACKUP_SERVER", false, ""}, {"fARM_SIGNAL", true, ""},
-        {"fARM_ON_CLIP", false, ""}, {"cbVerify", false, ""}, {"cbSlow", false, ""},
+    const struct {
+        const char *name;
+        bool checked;
+        const char *caption;
+    } checks[] = {
+        {"fEVENT_CNT_RESET_ON_CLIP", false, ""},
+        {"fWIEGANDA_ON", false, ""},
+        {"fPILOT_ON", false, ""},
+        {"cbTestPeriod", true, "Okres testu/statusu co:"},
+        {"fUSE_ZONE", false, "Aktywuj centralke"},
+        {"fDGG16Z_SMS_OFF", false, ""},
+        {"fTEST_ON_CLIP", false, ""},
+        {"fENABLE_CONTROL_SMS", false, ""},
+        {"fENABLE_ANY_PHONE", false, ""},
+        {"fLEDS_OFF", false, ""},
+        {"fGSM_OFF", false, ""},
+        {"fANALOG_INPUT_3_ENABLE", false, ""},
+        {"fANALOG_INPUT_4_ENABLE", false, ""},
+        {"CheckBoxCzujka2", false, ""},
+        {"CheckBoxCzujka5", false, ""},
+        {"fUSE_GPRS", false, ""},
+        {"cbGprs4Ever", false, ""},
+        {"fUSE_BACKUP_SERVER", false, ""},
+        {"fARM_SIGNAL", true, ""},
+        {"fARM_ON_CLIP", false, ""},
+        {"cbVerify", false, ""},
+        {"cbSlow", false, ""},
     };
     for (const auto &c : checks)
         set.add(QString::fromLatin1(c.name), check(c.checked, QString::fromUtf8(c.caption)));
 
-    const struct { const char *name; int group; bool checked; } radios[] = {
-        {"fORVEL", kGroupDggMode, true}, {"fDGG16Z", kGroupDggMode, false},
-        {"rbSmsVolk", kGroupSmsFormat, true}, {"rbSmsStam", kGroupSmsFormat, false},
-        {"rbSmsDyskam", kGroupSmsFormat, false},
-        {"rbAutoarm0", kGroupAutoarm, true}, {"rbAutoarm1", kGroupAutoarm, false},
-        {"rbBat0", kGroupBattery, true}, {"rbBat1", kGroupBattery, false},
-        {"rbIN4nc", kGroupIn4Mode, true}, {"rbIN4no", kGroupIn4Mode, false},
+    const struct {
+        const char *name;
+        int group;
+        bool checked;
+    } radios[] = {
+        {"fORVEL", kGroupDggMode, true},         {"fDGG16Z", kGroupDggMode, false},
+        {"rbSmsVolk", kGroupSmsFormat, true},    {"rbSmsStam", kGroupSmsFormat, false},
+        {"rbSmsDyskam", kGroupSmsFormat, false}, {"rbAutoarm0", kGroupAutoarm, true},
+        {"rbAutoarm1", kGroupAutoarm, false},    {"rbBat0", kGroupBattery, true},
+        {"rbBat1", kGroupBattery, false},        {"rbIN4nc", kGroupIn4Mode, true},
+        {"rbIN4no", kGroupIn4Mode, false},
     };
     for (const auto &r : radios)
         set.add(QString::fromLatin1(r.name), radio(r.group, r.checked));
@@ -126,9 +171,9 @@ void addFixedControls(ControlSet &set)
     set.add(QStringLiteral("fAnalog_Input_3"), list(analogVoltageList(), 14));
     set.add(QStringLiteral("fAnalog_Input_4"), list(analogVoltageList(), 14));
     set.add(QStringLiteral("fPING_TIME"), list(numberList(1, 15), 4));
-    set.add(QStringLiteral("CbDtmfType"),
-            list({QStringLiteral("Contact ID"), QStringLiteral("4/2 1400Hz (10&20bps)"),
-                  QStringLiteral("4/2 2300Hz (10&20bps)")}, 0));
+    set.add(QStringLiteral("CbDtmfType"), list({QStringLiteral("Contact ID"), QStringLiteral("4/2 1400Hz (10&20bps)"),
+                                                QStringLiteral("4/2 2300Hz (10&20bps)")},
+                                               0));
     set.add(QStringLiteral("fZONE1_DELAY"), list(delayList(), 6));
     set.add(QStringLiteral("fARM_DELAY"), list(delayList(), 6));
     set.add(QStringLiteral("fBELL_TIME"), list(numberList(1, 60, QStringLiteral(" min.")), 0));
@@ -211,9 +256,17 @@ void addOutputArrays(ControlSet &set)
     set.add(QStringLiteral("OutputParam"), param, kOutputCount);
     set.add(QStringLiteral("OutputParamLabel"), label(), kOutputCount);
     set.add(QStringLiteral("OutputAlias"), edit(15), kOutputCount);
-    const struct { const char *name; const char *caption; } triggers[] = {
-        {"OutputWiegand", "Tag RFID"}, {"OutputPilotA", "[A] pilot"}, {"OutputPilotB", "[B]"},
-        {"OutputPilotC", "[C]"}, {"OutputPilotD", "[D]"}, {"OutputZ1", "Z1"}, {"OutputZ2", "Z2"},
+    const struct {
+        const char *name;
+        const char *caption;
+    } triggers[] = {
+        {"OutputWiegand", "Tag RFID"},
+        {"OutputPilotA", "[A] pilot"},
+        {"OutputPilotB", "[B]"},
+        {"OutputPilotC", "[C]"},
+        {"OutputPilotD", "[D]"},
+        {"OutputZ1", "Z1"},
+        {"OutputZ2", "Z2"},
     };
     for (const auto &t : triggers)
         set.add(QString::fromLatin1(t.name), check(false, QString::fromLatin1(t.caption)), kOutputCount);

@@ -6,12 +6,12 @@ namespace kavdex {
 
 // Radio groups of the editor.
 enum RadioGroup {
-    kGroupDggMode = 1,     // fORVEL / fDGG16Z
-    kGroupSmsFormat,       // rbSmsVolk / rbSmsStam / rbSmsDyskam
-    kGroupAutoarm,         // rbAutoarm0 / rbAutoarm1
-    kGroupBattery,         // rbBat0 / rbBat1
-    kGroupIn4Mode,         // rbIN4nc / rbIN4no
-    kGroupInputFirst = 100 // InputNO_i / InputNC_i: kGroupInputFirst + i
+    kGroupDggMode = 1,      // fORVEL / fDGG16Z
+    kGroupSmsFormat,        // rbSmsVolk / rbSmsStam / rbSmsDyskam
+    kGroupAutoarm,          // rbAutoarm0 / rbAutoarm1
+    kGroupBattery,          // rbBat0 / rbBat1
+    kGroupIn4Mode,          // rbIN4nc / rbIN4no
+    kGroupInputFirst = 100  // InputNO_i / InputNC_i: kGroupInputFirst + i
 };
 
 // Every control of the editor pages with the values of the window design.

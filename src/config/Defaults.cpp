@@ -11,7 +11,10 @@ namespace kavdex {
 
 namespace {
 
-QString str(const char *latin1) { return QString::fromLatin1(latin1); }
+QString str(const char *latin1)
+{
+    return QString::fromLatin1(latin1);
+}
 
 constexpr const char *kInputDescriptions[] = {
     "Wejście logiczne typu TEST/STATUS oraz przycisk TEST",
@@ -35,8 +38,8 @@ constexpr const char *kDarsoReturnCodes[kInputCount] = {
 
 constexpr int kDeafOneSecond = 9;
 constexpr int kDeafLongest = 33;
-constexpr int kAnalogDefault = 14;   // 1,5 V
-constexpr int kAcLevelDefault = 2;   // 3 V
+constexpr int kAnalogDefault = 14;  // 1,5 V
+constexpr int kAcLevelDefault = 2;  // 3 V
 constexpr int kVsystemDefault = 118;
 
 void toggle(EditorModel &m, const char *name, bool first, bool last)
@@ -145,8 +148,8 @@ void loadDefaults(EditorModel &m, QByteArray &phoneBase)
         outputModeChanged(m, j);
         m.setItemIndex(m.id(str("OutputParam"), j), 0);
         m.setText(m.id(str("OutputAlias"), j), QString());
-        for (const char *base : {"OutputWiegand", "OutputPilotA", "OutputPilotB", "OutputPilotC", "OutputPilotD",
-                                 "OutputZ1", "OutputZ2"})
+        for (const char *base :
+             {"OutputWiegand", "OutputPilotA", "OutputPilotB", "OutputPilotC", "OutputPilotD", "OutputZ1", "OutputZ2"})
             m.setChecked(m.id(str(base), j), false);
     }
     // 17

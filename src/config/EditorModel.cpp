@@ -128,12 +128,30 @@ void EditorModel::setState(int id, T Control::*member, const T &value)
     Q_EMIT controlChanged(id);
 }
 
-void EditorModel::setEnabled(int id, bool enabled) { setState(id, &Control::enabled, enabled); }
-void EditorModel::setVisible(int id, bool visible) { setState(id, &Control::visible, visible); }
-void EditorModel::setCaption(int id, const QString &caption) { setState(id, &Control::caption, caption); }
-void EditorModel::setColour(int id, ControlColour colour) { setState(id, &Control::colour, colour); }
-void EditorModel::setWidth(int id, int width) { setState(id, &Control::width, width); }
-void EditorModel::setImageIndex(int id, int imageIndex) { setState(id, &Control::imageIndex, imageIndex); }
+void EditorModel::setEnabled(int id, bool enabled)
+{
+    setState(id, &Control::enabled, enabled);
+}
+void EditorModel::setVisible(int id, bool visible)
+{
+    setState(id, &Control::visible, visible);
+}
+void EditorModel::setCaption(int id, const QString &caption)
+{
+    setState(id, &Control::caption, caption);
+}
+void EditorModel::setColour(int id, ControlColour colour)
+{
+    setState(id, &Control::colour, colour);
+}
+void EditorModel::setWidth(int id, int width)
+{
+    setState(id, &Control::width, width);
+}
+void EditorModel::setImageIndex(int id, int imageIndex)
+{
+    setState(id, &Control::imageIndex, imageIndex);
+}
 
 void EditorModel::setMaxLength(int id, int maxLength)
 {

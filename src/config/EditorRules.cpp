@@ -11,7 +11,10 @@ namespace kavdex {
 
 namespace {
 
-QString str(const char *latin1) { return QString::fromLatin1(latin1); }
+QString str(const char *latin1)
+{
+    return QString::fromLatin1(latin1);
+}
 
 void ruleUseZone(EditorModel &m, int id)
 {
@@ -109,10 +112,14 @@ void installManyRowButtons(EditorModel &m)
     m.addClickHandler(str("setReset"), invertAll("InputReset", 2));
     m.addClickHandler(str("setStatus"), invertAll("InputStatus", 1));
 
-    const struct { const char *button; const char *base; int slot; } switches[] = {
-        {"setAlarm", "AlarmAction", 1}, {"setReturn", "ReturnAction", 1},
-        {"Image9", "AlarmAction", 2}, {"Image10", "AlarmAction", 3}, {"Image11", "AlarmAction", 4},
-        {"Image12", "ReturnAction", 2}, {"Image13", "ReturnAction", 3}, {"Image14", "ReturnAction", 4},
+    const struct {
+        const char *button;
+        const char *base;
+        int slot;
+    } switches[] = {
+        {"setAlarm", "AlarmAction", 1}, {"setReturn", "ReturnAction", 1}, {"Image9", "AlarmAction", 2},
+        {"Image10", "AlarmAction", 3},  {"Image11", "AlarmAction", 4},    {"Image12", "ReturnAction", 2},
+        {"Image13", "ReturnAction", 3}, {"Image14", "ReturnAction", 4},
     };
     for (const auto &s : switches) {
         // Input 1 has no return event: the return columns follow input 2.
@@ -136,10 +143,13 @@ void installManyRowButtons(EditorModel &m)
     m.addClickHandler(str("Image3"), [](EditorModel &model) {
         model.setText(model.id(str("AlarmPhone"), 1), model.text(model.id(str("ReturnPhone"), 2)));
     });
-    const struct { const char *button; const char *base; } clears[] = {
-        {"clearAlarmPhone", "AlarmPhone"}, {"clearReturnPhone", "ReturnPhone"},
-        {"Image17", "AlarmText"}, {"Image18", "ReturnText"},
-        {"Image20", "AlarmPrivText"}, {"Image21", "ReturnPrivText"}, {"Image22", "InputDescription"},
+    const struct {
+        const char *button;
+        const char *base;
+    } clears[] = {
+        {"clearAlarmPhone", "AlarmPhone"}, {"clearReturnPhone", "ReturnPhone"}, {"Image17", "AlarmText"},
+        {"Image18", "ReturnText"},         {"Image20", "AlarmPrivText"},        {"Image21", "ReturnPrivText"},
+        {"Image22", "InputDescription"},
     };
     for (const auto &c : clears) {
         const char *base = c.base;
@@ -156,20 +166,30 @@ QString manyRowButtonHint(const QString &button)
         const char *button;
         const char *hint;
     } hints[] = {
-        {"setNC", "Zmien wszystkie"}, {"setNO", "Zmien wszystkie"}, {"setReset", "Zmien wszystkie"},
-        {"setStatus", "Zmien wszystkie"}, {"setAlarm", "Zmien wszystkie"}, {"setReturn", "Zmien wszystkie"},
-        {"Image9", "Przelacz wszystkie"}, {"Image10", "Przelacz wszystkie"}, {"Image11", "Przelacz wszystkie"},
-        {"Image12", "Przelacz wszystkie"}, {"Image13", "Przelacz wszystkie"}, {"Image14", "Przelacz wszystkie"},
+        {"setNC", "Zmien wszystkie"},
+        {"setNO", "Zmien wszystkie"},
+        {"setReset", "Zmien wszystkie"},
+        {"setStatus", "Zmien wszystkie"},
+        {"setAlarm", "Zmien wszystkie"},
+        {"setReturn", "Zmien wszystkie"},
+        {"Image9", "Przelacz wszystkie"},
+        {"Image10", "Przelacz wszystkie"},
+        {"Image11", "Przelacz wszystkie"},
+        {"Image12", "Przelacz wszystkie"},
+        {"Image13", "Przelacz wszystkie"},
+        {"Image14", "Przelacz wszystkie"},
         {"AlaramPhoneRepeat", "Kopiuj telefon wejścia 1 do wszystkich wejść"},
         {"Image2", "Kopiuj telefon powrotu wejścia 2 do kolejnych wejść"},
         {"AlarmPhoneCopy", "Kopiuj telefon alarmu wejścia 1 do telefonu powrotu wejścia 2"},
         {"Image3", "Kopiuj telefon powrotu wejścia 2 do telefonu alarmu wejścia 1"},
         {"clearAlarmPhone", "Wyczyść wszystkie telefony alarmu"},
         {"clearReturnPhone", "Wyczyść wszystkie telefony powrotu"},
-        {"Image17", "Wyczyść wszystkie teksty alarmu"}, {"Image18", "Wyczyść wszystkie teksty powrotu"},
+        {"Image17", "Wyczyść wszystkie teksty alarmu"},
+        {"Image18", "Wyczyść wszystkie teksty powrotu"},
         {"Image20", "Wyczyść wszystkie prywatne teksty alarmu"},
         {"Image21", "Wyczyść wszystkie prywatne teksty powrotu"},
-        {"Image22", "Wyczyść wszystkie opisy wejść"}, {"Image23", "Wyczyść opis"},
+        {"Image22", "Wyczyść wszystkie opisy wejść"},
+        {"Image23", "Wyczyść opis"},
     };
     for (const auto &entry : hints) {
         if (button == QLatin1String(entry.button))
@@ -211,9 +231,8 @@ void installEditorRules(EditorModel &m)
         const int id = model.id(str("fUSE_ZONE"));
         model.setChecked(id, !model.checked(id));
     });
-    m.addClickHandler(str("fGPRS_OBJECT"), [](EditorModel &model) {
-        Q_EMIT model.pageRequested(str("TabParametry"), str("fOBJECT"));
-    });
+    m.addClickHandler(str("fGPRS_OBJECT"),
+                      [](EditorModel &model) { Q_EMIT model.pageRequested(str("TabParametry"), str("fOBJECT")); });
     for (int j = 1; j <= kOutputCount; ++j) {
         m.addClickHandler(m.control(m.id(str("OutputMode"), j)).name,
                           [j](EditorModel &model) { outputModeChanged(model, j); });

@@ -8,8 +8,7 @@ namespace {
 
 using C = FieldCodec;
 
-constexpr ImageField text(const char *control, int offset, int width,
-                          FieldFamilies families = FieldFamilies::All)
+constexpr ImageField text(const char *control, int offset, int width, FieldFamilies families = FieldFamilies::All)
 {
     return {C::Text, control, offset, width, 1, 0, 0, 0, 0, 0, families};
 }
@@ -25,14 +24,12 @@ constexpr ImageField index(const char *control, int offset, int scale, int add,
     return {C::Index, control, offset, 1, scale, add, 0, 0, 0, 0, families};
 }
 
-constexpr ImageField bit(C codec, const char *control, int offset, int bitNumber,
-                         int rows = 0, int stride = 0)
+constexpr ImageField bit(C codec, const char *control, int offset, int bitNumber, int rows = 0, int stride = 0)
 {
     return {codec, control, offset, 1, bitNumber, 0, rows, stride, 0, 0, FieldFamilies::All};
 }
 
-constexpr ImageField single(C codec, const char *control, int offset,
-                            FieldFamilies families = FieldFamilies::All)
+constexpr ImageField single(C codec, const char *control, int offset, FieldFamilies families = FieldFamilies::All)
 {
     return {codec, control, offset, 1, 1, 0, 0, 0, 0, 0, families};
 }

@@ -41,10 +41,10 @@ struct ImageField {
     FieldCodec codec;
     const char *control;  // editor control, or array base name
     int offset;
-    int width = 1;        // Text: field width
-    int scale = 1;        // Index: multiplier; Bit codecs: bit number; Constant: value
-    int add = 0;          // Index: added to the scaled index
-    int rows = 0;         // 0: a single control
+    int width = 1;  // Text: field width
+    int scale = 1;  // Index: multiplier; Bit codecs: bit number; Constant: value
+    int add = 0;    // Index: added to the scaled index
+    int rows = 0;   // 0: a single control
     int stride = 0;
     int cols = 0;
     int colStride = 0;
@@ -101,6 +101,9 @@ void forEachCell(const ImageField &field, F &&fn)
 }
 
 // A 16-bit big-endian mask: bit n lies in the low byte for n < 8.
-[[nodiscard]] constexpr int maskByteOffset(int maskOffset, int bitNumber) { return maskOffset + 1 - bitNumber / 8; }
+[[nodiscard]] constexpr int maskByteOffset(int maskOffset, int bitNumber)
+{
+    return maskOffset + 1 - bitNumber / 8;
+}
 
 }  // namespace kavdex

@@ -11,7 +11,10 @@ namespace kavdex {
 
 namespace {
 
-QString str(const char *latin1) { return QString::fromLatin1(latin1); }
+QString str(const char *latin1)
+{
+    return QString::fromLatin1(latin1);
+}
 
 constexpr int kWeeklyFlag = 0x80;
 
@@ -159,8 +162,8 @@ ScheduleRow decodeSchedule(QByteArrayView record)
         for (int d = 0; d < kWeekDays; ++d)
             row.days[static_cast<size_t>(d)] = (byte(0) >> d) & 1;
     } else {
-        row.date = QStringLiteral("20") + twoDigits(byte(0)) + QLatin1Char('-') + twoDigits(byte(1))
-            + QLatin1Char('-') + twoDigits(byte(2));
+        row.date = QStringLiteral("20") + twoDigits(byte(0)) + QLatin1Char('-') + twoDigits(byte(1)) + QLatin1Char('-')
+                   + twoDigits(byte(2));
     }
     row.start = twoDigits(byte(3)) + QLatin1Char(':') + twoDigits(byte(4));
     row.end = twoDigits(byte(5)) + QLatin1Char(':') + twoDigits(byte(6));

@@ -12,7 +12,10 @@ namespace kavdex {
 
 namespace {
 
-QString str(const char *latin1) { return QString::fromLatin1(latin1); }
+QString str(const char *latin1)
+{
+    return QString::fromLatin1(latin1);
+}
 
 bool bitOf(const ConfigImage &image, int offset, int bit)
 {

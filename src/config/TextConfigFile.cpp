@@ -43,7 +43,10 @@ const QString kConfig = QString::fromLatin1(kConfigSection);
 const QString kHeader = QString::fromLatin1(kHeaderSection);
 const QString kOther = QString::fromLatin1(kOtherSection);
 
-QString latin(const char *text) { return QString::fromLatin1(text); }
+QString latin(const char *text)
+{
+    return QString::fromLatin1(text);
+}
 
 struct KeyAt {
     const TextKey &key;
@@ -204,7 +207,10 @@ void afterReadingBlock(EditorModel &m, const TextKeyBlock &block)
     }
 }
 
-QString descriptionKey(int line) { return latin(DescriptionKeys::kLine).arg(line); }
+QString descriptionKey(int line)
+{
+    return latin(DescriptionKeys::kLine).arg(line);
+}
 
 }  // namespace
 
@@ -233,8 +239,8 @@ QStringList TextConfigFile::readFrom(EditorModel &m, const PrivateProfile &p)
 
     const QString missing = latin(HeaderKeys::kMissingDate);
     const QStringList header = {
-        texts::kHeaderDate + p.readString(kHeader, latin(HeaderKeys::kDate), missing) + texts::kHeaderDateJoin +
-            p.readString(kHeader, latin(HeaderKeys::kTime), missing),
+        texts::kHeaderDate + p.readString(kHeader, latin(HeaderKeys::kDate), missing) + texts::kHeaderDateJoin
+            + p.readString(kHeader, latin(HeaderKeys::kTime), missing),
         texts::kHeaderApp + p.readString(kHeader, latin(HeaderKeys::kApp), QString()),
         texts::kHeaderName + p.readString(kHeader, latin(HeaderKeys::kOriginalFileName), QString()),
     };

@@ -196,8 +196,14 @@ int keyIndexCount(KeyIndex index)
     return 0;
 }
 
-std::span<const TextKeyBlock> configKeyBlocks() { return kConfigBlocks; }
+std::span<const TextKeyBlock> configKeyBlocks()
+{
+    return kConfigBlocks;
+}
 
-std::span<const TextKeyBlock> scheduleKeyBlocks() { return kScheduleBlocks; }
+std::span<const TextKeyBlock> scheduleKeyBlocks()
+{
+    return kScheduleBlocks;
+}
 
 }  // namespace kavdex

@@ -44,16 +44,16 @@ enum class KeyIndex {
 [[nodiscard]] int keyIndexCount(KeyIndex index);
 
 struct TextKey {
-    const char *key;      // %1: outer index, %2: inner index
+    const char *key;  // %1: outer index, %2: inner index
     TextValue value = TextValue::String;
     // objectName, or base name of a control array addressed by the indexes, or
     // a name with %1 for numbered fixed controls ("fSecurityPhone%1")
     const char *control = nullptr;
     KeyIndex inner = KeyIndex::None;
     int defaultNumber = 0;
-    const char *defaultText = "";  // UTF-8
-    bool telmoOnly = false;        // written and read only in family 4
-    const char *partner = nullptr; // RadioPair: the button chosen by any other value
+    const char *defaultText = "";   // UTF-8
+    bool telmoOnly = false;         // written and read only in family 4
+    const char *partner = nullptr;  // RadioPair: the button chosen by any other value
 };
 
 // What the reader does once a block is read.

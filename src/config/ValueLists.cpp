@@ -5,8 +5,9 @@ namespace kavdex {
 namespace {
 
 constexpr const char *kInputNames[kInputRows] = {
-    "Test/Status", "Wejście AC", "Akumulator", "Zasięg GSM", "Wejście 1(K)", "Wejście 2(Z)",
-    "Wejście 3(A)", "Wejście 4(A)", "Wejście 5", "Ex 1", "Ex 2", "Ex 3", "Ex 4", "Ex 5", "Ex 6", "",
+    "Test/Status",  "Wejście AC",   "Akumulator", "Zasięg GSM", "Wejście 1(K)", "Wejście 2(Z)",
+    "Wejście 3(A)", "Wejście 4(A)", "Wejście 5",  "Ex 1",       "Ex 2",         "Ex 3",
+    "Ex 4",         "Ex 5",         "Ex 6",       "",
 };
 
 constexpr const char *kInputShortNames[kInputRows] = {
@@ -78,8 +79,15 @@ QString deafTimeUnit(int input)
 const QStringList &outputModeList()
 {
     static const QStringList list = fromUtf8List({
-        "NIEAKTYWNE", "Bistabilne SMS", "Sygnalizator", "Strefa (czy uzbrojona)", "Błąd",
-        "Stan wejścia", "Monostabline CLIP/SMS", "Bistabilne CLIP/SMS", "Monostabilne SMS",
+        "NIEAKTYWNE",
+        "Bistabilne SMS",
+        "Sygnalizator",
+        "Strefa (czy uzbrojona)",
+        "Błąd",
+        "Stan wejścia",
+        "Monostabline CLIP/SMS",
+        "Bistabilne CLIP/SMS",
+        "Monostabilne SMS",
     });
     return list;
 }
@@ -98,10 +106,22 @@ const QStringList &scheduleActionList()
 {
     static const QStringList list = fromUtf8List({
         "BRAK",
-        "Załącz wyjście 1", "Rozłącz wyjście 1", "Załącz wyjście 2", "Rozłącz wyjście 2",
-        "Załącz wyjście 3", "Rozłącz wyjście 3", "Załącz wyjście 4", "Rozłącz wyjście 4",
-        "Załącz expander 1", "Rozłącz expander 1", "Załącz expander 2", "Rozłącz expander 2",
-        "Załącz expander 3", "Rozłącz expander 3", "Załącz expander 4", "Rozłącz expander 4",
+        "Załącz wyjście 1",
+        "Rozłącz wyjście 1",
+        "Załącz wyjście 2",
+        "Rozłącz wyjście 2",
+        "Załącz wyjście 3",
+        "Rozłącz wyjście 3",
+        "Załącz wyjście 4",
+        "Rozłącz wyjście 4",
+        "Załącz expander 1",
+        "Rozłącz expander 1",
+        "Załącz expander 2",
+        "Rozłącz expander 2",
+        "Załącz expander 3",
+        "Rozłącz expander 3",
+        "Załącz expander 4",
+        "Rozłącz expander 4",
     });
     return list;
 }

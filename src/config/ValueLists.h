@@ -7,9 +7,9 @@
 
 namespace kavdex {
 
-inline constexpr int kInputCount = 15;    // input rows in use
-inline constexpr int kInputRows = 16;     // rows of the per-input arrays
-inline constexpr int kSlotCount = 4;      // action slots per event
+inline constexpr int kInputCount = 15;  // input rows in use
+inline constexpr int kInputRows = 16;   // rows of the per-input arrays
+inline constexpr int kSlotCount = 4;    // action slots per event
 inline constexpr int kPrivPhoneCount = 3;
 inline constexpr int kSecurityPhoneCount = 4;
 inline constexpr int kOutputCount = 8;
@@ -24,11 +24,8 @@ struct ActionEntry {
     ControlColour colour;
 };
 inline constexpr ActionEntry kActions[] = {
-    {"", ControlColour::White},
-    {"SMS", ControlColour::Red},
-    {"CLIP", ControlColour::Blue},
-    {"C/S", ControlColour::Purple},
-    {"C+S", ControlColour::Teal},
+    {"", ControlColour::White},     {"SMS", ControlColour::Red},  {"CLIP", ControlColour::Blue},
+    {"C/S", ControlColour::Purple}, {"C+S", ControlColour::Teal},
 };
 inline constexpr int kActionCount = 5;
 // Family 3 keeps only the first two entries in the slot-1 list.
@@ -62,10 +59,10 @@ inline constexpr int kOutputModeMonoSms = 8;
 
 // "1".."n" (or first..last) with an optional suffix.
 [[nodiscard]] QStringList numberList(int first, int last, const QString &suffix = {});
-[[nodiscard]] QStringList testPeriodList();     // "0:10" .. "24:00", 144 entries
+[[nodiscard]] QStringList testPeriodList();                              // "0:10" .. "24:00", 144 entries
 [[nodiscard]] QStringList voltageList(int firstTenths, int lastTenths);  // "10.0" style
-[[nodiscard]] QStringList analogVoltageList();  // "0,1" .. "24,0", 240 entries
-[[nodiscard]] QStringList delayList();          // "0", "5", .. "60"
+[[nodiscard]] QStringList analogVoltageList();                           // "0,1" .. "24,0", 240 entries
+[[nodiscard]] QStringList delayList();                                   // "0", "5", .. "60"
 
 [[nodiscard]] QString lengthHint(int limit);
 

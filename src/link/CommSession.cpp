@@ -28,18 +28,16 @@ constexpr std::array<const char *, 5> kNoStxLines{
 };
 
 // Decimal seconds as the time line shows them: "2.35", "12".
-QString secondsText(qint64 ms) { return QString::number(static_cast<double>(ms) / 1000.0, 'g', 15); }
+QString secondsText(qint64 ms)
+{
+    return QString::number(static_cast<double>(ms) / 1000.0, 'g', 15);
+}
 
 }  // namespace
 
-CommSession::CommSession(Port &port, TickClock &clock, SessionLog &log, SessionView &view,
-                         PasswordProvider &passwords, SessionMemory &memory)
-    : port_(port),
-      clock_(clock),
-      view_(view),
-      passwords_(passwords),
-      memory_(memory),
-      link_(port, clock, log),
+CommSession::CommSession(Port &port, TickClock &clock, SessionLog &log, SessionView &view, PasswordProvider &passwords,
+                         SessionMemory &memory)
+    : port_(port), clock_(clock), view_(view), passwords_(passwords), memory_(memory), link_(port, clock, log),
       context_(link_, log, view)
 {
 }
@@ -103,7 +101,7 @@ void CommSession::runAttempt()
     context_.firmwareUploaded = false;
     context_.stop = false;
     qCDebug(lcLink) << "attempt" << attemptsMade_ << "of action" << static_cast<int>(context_.action) << "on"
-                   << port_.name();
+                    << port_.name();
     view_.setProgress(0, 1);
     view_.clearLog();
     context_.info(QStringLiteral("Port komunikacyjny"),
@@ -161,8 +159,8 @@ void CommSession::runSteps()
     if (context_.stop)
         return;
     if (row.needsConfiguration && context_.device.configurationPresent != kFlagYes) {
-        context_.error(QStringLiteral(
-            "Urządzenie nie posiada konfiguracji, aby je odczytywać musi być najpierw zaprogramowane"));
+        context_.error(
+            QStringLiteral("Urządzenie nie posiada konfiguracji, aby je odczytywać musi być najpierw zaprogramowane"));
         stopSession();
         return;
     }

@@ -86,9 +86,15 @@ CommunicationWindow::CommunicationWindow(QWidget *parent)
     connect(runner_.get(), &SessionRunner::finished, this, &CommunicationWindow::sessionFinished);
 }
 
-CommunicationWindow::~CommunicationWindow() { runner_->cancelAndWait(); }
+CommunicationWindow::~CommunicationWindow()
+{
+    runner_->cancelAndWait();
+}
 
-void CommunicationWindow::setReverseReset(bool on) { runner_->setReverseReset(on); }
+void CommunicationWindow::setReverseReset(bool on)
+{
+    runner_->setReverseReset(on);
+}
 
 void CommunicationWindow::setJob(TransferJob *job)
 {
@@ -108,7 +114,10 @@ bool CommunicationWindow::DoAction(LinkAction action, quint8 flag)
     return exec() >= 1;
 }
 
-bool CommunicationWindow::sessionRunning() const { return runner_->isRunning(); }
+bool CommunicationWindow::sessionRunning() const
+{
+    return runner_->isRunning();
+}
 
 void CommunicationWindow::showEvent(QShowEvent *event)
 {
@@ -133,7 +142,10 @@ void CommunicationWindow::startSession()
     runner_->start(portName_, action_);
 }
 
-void CommunicationWindow::appendLine(const QString &line) { Memo1->appendPlainText(line); }
+void CommunicationWindow::appendLine(const QString &line)
+{
+    Memo1->appendPlainText(line);
+}
 
 void CommunicationWindow::sessionFinished(int result, bool completed)
 {
@@ -155,8 +167,9 @@ void CommunicationWindow::stopClicked()
 {
     // A firmware upload stopped half-way leaves the module with its loader only.
     const bool upload = action_ == LinkAction::UploadFirmware || action_ == LinkAction::UploadFirmwareAsk;
-    if (upload && !askOkCancel(this, QStringLiteral("Przerwanie wgrywania pozostawi w urządzeniu tylko bootloader - "
-                                                 "czy przerwać ?")))
+    if (upload
+        && !askOkCancel(this, QStringLiteral("Przerwanie wgrywania pozostawi w urządzeniu tylko bootloader - "
+                                             "czy przerwać ?")))
         return;
     job_->stopRequested = true;
     stopButton_->setEnabled(false);

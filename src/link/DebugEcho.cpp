@@ -6,12 +6,15 @@ namespace kavdex {
 
 namespace {
 
-QString stamp(QTime at) { return at.toString(QStringLiteral("mm-ss.zzz")); }
+QString stamp(QTime at)
+{
+    return at.toString(QStringLiteral("mm-ss.zzz"));
+}
 
 QString hexByte(char byte)
 {
     return QStringLiteral("0x")
-        + QString::number(static_cast<quint8>(byte), 16).rightJustified(2, QLatin1Char('0')).toUpper();
+           + QString::number(static_cast<quint8>(byte), 16).rightJustified(2, QLatin1Char('0')).toUpper();
 }
 
 }  // namespace
@@ -26,8 +29,7 @@ QString writeEchoLine(QTime at, QByteArrayView written)
 
 QString readEchoLine(QTime at, char byte)
 {
-    return stamp(at) + QStringLiteral(" %R ") + hexByte(byte) + QLatin1Char(' ')
-        + fromCp1250(QByteArrayView(&byte, 1));
+    return stamp(at) + QStringLiteral(" %R ") + hexByte(byte) + QLatin1Char(' ') + fromCp1250(QByteArrayView(&byte, 1));
 }
 
 }  // namespace kavdex

@@ -10,10 +10,13 @@ namespace kavdex {
 namespace {
 
 // The month abbreviations of the Polish locale, in which the program's users read dates.
-constexpr std::array<const char *, 12> kMonthAbbreviations{
-    "sty", "lut", "mar", "kwi", "maj", "cze", "lip", "sie", "wrz", "paź", "lis", "gru"};
+constexpr std::array<const char *, 12> kMonthAbbreviations{"sty", "lut", "mar", "kwi", "maj", "cze",
+                                                           "lip", "sie", "wrz", "paź", "lis", "gru"};
 
-QString twoDigits(int number) { return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')); }
+QString twoDigits(int number)
+{
+    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+}
 
 bool isKnown(const DeviceVersion &version)
 {

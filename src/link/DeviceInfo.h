@@ -24,7 +24,7 @@ struct DeviceInfo {
     char responseTime = '?';
     DeviceVersion firmwareVersion;
     char firmwareProtocol = '!';
-    char firmwarePresent = '?';       // 'V' yes, 'I' no
+    char firmwarePresent = '?';  // 'V' yes, 'I' no
     char configurationPresent = '?';
     char passwordSet = '?';
 };

@@ -46,8 +46,8 @@ void writeBlockReport(SessionContext &context)
 OperationResult uploadFramed(SessionContext &context, const FirmwareImage &image, int maximum)
 {
     LinkPrimitives &link = context.link;
-    context.sendRequest(Ptl1Frame::request(kPtl1EscapedBinary, kPtl1TypeNoAnswer, 0, kPtl1FirmwareEnter,
-                                           kPtl1FirmwareParameter, 0, 0));
+    context.sendRequest(
+        Ptl1Frame::request(kPtl1EscapedBinary, kPtl1TypeNoAnswer, 0, kPtl1FirmwareEnter, kPtl1FirmwareParameter, 0, 0));
     context.tokenCounter = 0;
     OperationResult result = OperationResult::Done;
     for (int block = 0; block < kFirmwareBlockCount; ++block) {
@@ -59,8 +59,8 @@ OperationResult uploadFramed(SessionContext &context, const FirmwareImage &image
         const QByteArrayView data(image.bytes.constData() + block * kFirmwareBlockSize, kFirmwareBlockSize);
         link.purge();
         context.sendRequest(Ptl1Frame::request(kPtl1EscapedBinary, kPtl1TypeRequest, context.tokenCounter,
-                                               kPtl1FirmwareBlock, kPtl1FirmwareParameter,
-                                               static_cast<quint16>(block), kFirmwareBlockSize, data));
+                                               kPtl1FirmwareBlock, kPtl1FirmwareParameter, static_cast<quint16>(block),
+                                               kFirmwareBlockSize, data));
         link.clearReceived();
         if (block % kFirmwareProgressBlocks == 0)
             context.view.setProgress(std::min(block * kFirmwareBlockSize + kFirmwareBlockSize, maximum), maximum);
@@ -77,8 +77,8 @@ OperationResult uploadFramed(SessionContext &context, const FirmwareImage &image
             break;
         }
     }
-    context.sendRequest(Ptl1Frame::request(kPtl1EscapedBinary, kPtl1TypeRequest, kFirmwareEndToken,
-                                           kPtl1FirmwareEnd, kPtl1FirmwareParameter, 0, 0));
+    context.sendRequest(Ptl1Frame::request(kPtl1EscapedBinary, kPtl1TypeRequest, kFirmwareEndToken, kPtl1FirmwareEnd,
+                                           kPtl1FirmwareParameter, 0, 0));
     if (result == OperationResult::Done) {
         link.clearReceived();
         // Without the loader's confirmation the whole upload is tried again.

@@ -57,7 +57,8 @@ void FirmwareWindow::setHelp(std::function<void()> showHelp)
 {
     showHelp_ = std::move(showHelp);
     helpButton_->setEnabled(static_cast<bool>(showHelp_));
-    helpButton_->setToolTip(showHelp_ ? QStringLiteral("Pliki firmware i wgrywanie") : QStringLiteral("Pomoc nie jest dostępna"));
+    helpButton_->setToolTip(showHelp_ ? QStringLiteral("Pliki firmware i wgrywanie")
+                                      : QStringLiteral("Pomoc nie jest dostępna"));
 }
 
 void FirmwareWindow::showEvent(QShowEvent *event)
@@ -94,9 +95,8 @@ void FirmwareWindow::openFile(const QString &path)
     // file of an unknown platform even while the button is still enabled from an earlier file.
     source_.target = target;
     if (isSupportedPlatform(target.platform)) {
-        Memo1->appendPlainText(QStringLiteral("Platforma docelowa : %1 - %2")
-                                   .arg(target.platform)
-                                   .arg(platformName(target.platform)));
+        Memo1->appendPlainText(
+            QStringLiteral("Platforma docelowa : %1 - %2").arg(target.platform).arg(platformName(target.platform)));
         uploadButton_->setEnabled(true);
     } else {
         Memo1->appendPlainText(QStringLiteral("Platforma docelowa : %1").arg(target.platform));
@@ -114,8 +114,14 @@ void FirmwareWindow::runSession(LinkAction action)
     close();
 }
 
-void FirmwareWindow::askFirmwareClicked() { runSession(LinkAction::AskFirmware); }
+void FirmwareWindow::askFirmwareClicked()
+{
+    runSession(LinkAction::AskFirmware);
+}
 
-void FirmwareWindow::uploadClicked() { runSession(LinkAction::UploadFirmware); }
+void FirmwareWindow::uploadClicked()
+{
+    runSession(LinkAction::UploadFirmware);
+}
 
 }  // namespace kavdex

@@ -8,10 +8,10 @@ namespace kavdex {
 namespace {
 
 constexpr std::array<const char *, 11> kNames{
-    "GSM_ANSWER_OK",          "GSM_ANSWER_UNKNOWN",       "GSM_ANSWER_ERROR",
-    "GSM_ANSWER_TIMEOUT",     "GSM_ANSWER_CPIN_READY",    "GSM_ANSWER_CPIN_SIM_PIN",
+    "GSM_ANSWER_OK",           "GSM_ANSWER_UNKNOWN",       "GSM_ANSWER_ERROR",
+    "GSM_ANSWER_TIMEOUT",      "GSM_ANSWER_CPIN_READY",    "GSM_ANSWER_CPIN_SIM_PIN",
     "GSM_ANSWER_CPIN_SIM_PUK", "GSM_ANSWER_CPIN_SIM_PIN2", "GSM_ANSWER_CPIN_SIM_PUK2",
-    "GSM_ANSWER_PROMPT",      "GSM_ANSWER_SMS_SENT",
+    "GSM_ANSWER_PROMPT",       "GSM_ANSWER_SMS_SENT",
 };
 
 struct LineTest {

@@ -19,7 +19,10 @@ quint32 bigEndian32(QByteArrayView bytes, qsizetype offset)
     return value;
 }
 
-int byteAt(QByteArrayView bytes, qsizetype offset) { return static_cast<quint8>(bytes[offset]); }
+int byteAt(QByteArrayView bytes, qsizetype offset)
+{
+    return static_cast<quint8>(bytes[offset]);
+}
 
 QString textUpToNul(QByteArrayView bytes)
 {
@@ -124,7 +127,8 @@ ListIdentification decodeSlashList(QByteArrayView text)
     }
     info.loaderVersion = {loaderMajor, 0, 0};
     info.serialNumber = fromCp1250(fields[3]);
-    info.productionDate = QStringLiteral("20") + fromCp1250(QByteArrayView(fields[3]).first(qMin<qsizetype>(2, fields[3].size())));
+    info.productionDate =
+        QStringLiteral("20") + fromCp1250(QByteArrayView(fields[3]).first(qMin<qsizetype>(2, fields[3].size())));
     info.platformCode = 0;
     if (!fields[0].isEmpty())
         info.responseTime = fields[0][0];

@@ -25,9 +25,9 @@ inline constexpr int kListPasswordFlagOffset = 21;
 [[nodiscard]] std::optional<DeviceInfo> decodeFramedRecord(const QByteArray &decodedFrame);
 
 enum class ListOutcome {
-    Decoded,        // fields taken apart; with fewer than four fields everything stays unknown
-    FieldTooLong,   // a semicolon field decodes to more than kListFieldCapacity bytes
-    BadLoaderDigit, // a slash list whose field 1 does not start with a hexadecimal digit
+    Decoded,         // fields taken apart; with fewer than four fields everything stays unknown
+    FieldTooLong,    // a semicolon field decodes to more than kListFieldCapacity bytes
+    BadLoaderDigit,  // a slash list whose field 1 does not start with a hexadecimal digit
 };
 
 struct ListIdentification {

@@ -41,14 +41,16 @@ const std::array<LinkActionRow, kLinkActionCount> kActions{{
      .title = "Zapis konfiguracji",
      .operations = kMemoryTransfer,
      .plan = TransferPlan{pages(kPtl1WritePage, kPtl1MemoryParameter, kConfigOffset, kConfigSize, kSmallPageSize),
-                          {kStreamWriteConfig, kConfigSize, true}, Image},
+                          {kStreamWriteConfig, kConfigSize, true},
+                          Image},
      .asksPassword = true,
      .activatesAfterWrite = true},
     {.action = ReadConfiguration,
      .title = "Odczyt konfiguracji",
      .operations = kMemoryTransfer,
      .plan = TransferPlan{pages(kPtl1ReadPage, kPtl1MemoryParameter, kConfigOffset, kConfigSize, kSmallPageSize),
-                          {kStreamReadMemory, kConfigSize, false}, Image},
+                          {kStreamReadMemory, kConfigSize, false},
+                          Image},
      .needsConfiguration = true,
      .asksPassword = true,
      .configTexts = ConfigTextsShown::AfterRead},
@@ -59,12 +61,13 @@ const std::array<LinkActionRow, kLinkActionCount> kActions{{
     {.action = ReadEventBuffer,
      .title = "Odczyt bufora zdarzeń",
      .operations = kMemoryTransfer,
-     .plan = TransferPlan{pages(kPtl1ReadPage, kPtl1MemoryParameter, kEventRingOffset, kEventRingPagedSize,
-                                kSmallPageSize),
-                          {kStreamReadEvents, kEventRingSize, false}, Image},
-     .qebPlan = TransferPlan{pages(kPtl1ReadPage, kPtl1MemoryParameter, kQebEventOffset, kQebEventSize,
-                                   kLargePageSize),
-                             {kStreamReadEvents, kQebEventSize, false}, Image},
+     .plan =
+         TransferPlan{pages(kPtl1ReadPage, kPtl1MemoryParameter, kEventRingOffset, kEventRingPagedSize, kSmallPageSize),
+                      {kStreamReadEvents, kEventRingSize, false},
+                      Image},
+     .qebPlan = TransferPlan{pages(kPtl1ReadPage, kPtl1MemoryParameter, kQebEventOffset, kQebEventSize, kLargePageSize),
+                             {kStreamReadEvents, kQebEventSize, false},
+                             Image},
      .needsConfiguration = true,
      .asksPassword = true},
     {.action = ReadCounters, .operations = {ByteStream, false, nullptr, readCounters}, .blockSize = kConfigSize},
@@ -72,22 +75,27 @@ const std::array<LinkActionRow, kLinkActionCount> kActions{{
     {.action = ReadPhoneBase,
      .title = "Odczyt bazy telefonów (4000 numerów)",
      .operations = kMemoryTransfer,
-     .plan = TransferPlan{pages(kPtl1ReadPage, kPtl1MemoryParameter, kPhoneBaseOffset, kPhoneBasePagedSize,
-                                kSmallPageSize),
-                          {kStreamReadPhones, kPhoneBaseStreamSize, false}, PhoneBase},
+     .plan =
+         TransferPlan{pages(kPtl1ReadPage, kPtl1MemoryParameter, kPhoneBaseOffset, kPhoneBasePagedSize, kSmallPageSize),
+                      {kStreamReadPhones, kPhoneBaseStreamSize, false},
+                      PhoneBase},
      .needsConfiguration = true},
     {.action = WritePhoneBase,
      .title = "Zapis bazy telefonów (4000 numerów)",
      .operations = kMemoryTransfer,
      .plan = TransferPlan{pages(kPtl1WritePage, kPtl1MemoryParameter, kPhoneBaseOffset, kPhoneBasePagedSize,
                                 kSmallPageSize),
-                          {kStreamWritePhones, kPhoneBaseStreamSize, true}, PhoneBase}},
-    {.action = ModemMode, .title = "Tryb modemu...", .operations = {Modem, false, nullptr, nullptr, sendSmsThroughModule}},
+                          {kStreamWritePhones, kPhoneBaseStreamSize, true},
+                          PhoneBase}},
+    {.action = ModemMode,
+     .title = "Tryb modemu...",
+     .operations = {Modem, false, nullptr, nullptr, sendSmsThroughModule}},
     {.action = ReadInternalMemory,
      .title = "RiEep",
      .operations = kMemoryTransfer,
      .plan = TransferPlan{pages(kPtl1ReadRawPage, kPtl1InternalParameter, 0, kInternalMemorySize, kSmallPageSize),
-                          {kStreamReadMemory, kInternalMemorySize, false}, Image},
+                          {kStreamReadMemory, kInternalMemorySize, false},
+                          Image},
      .goesOnAfterWrongPassword = true,
      .configTexts = ConfigTextsShown::AfterByteStreamRead},
     // The byte stream has no raw read: it reads the configuration's block from the start.
@@ -95,14 +103,18 @@ const std::array<LinkActionRow, kLinkActionCount> kActions{{
      .title = "ReEep",
      .operations = kMemoryTransfer,
      .plan = TransferPlan{pages(kPtl1ReadRawPage, kPtl1MemoryParameter, 0, kExternalMemorySize, kLargePageSize),
-                          {kStreamReadMemory, kConfigSize, false}, Image},
+                          {kStreamReadMemory, kConfigSize, false},
+                          Image},
      .goesOnAfterWrongPassword = true,
      .configTexts = ConfigTextsShown::AfterByteStreamRead},
 }};
 
 }  // namespace
 
-bool isValidLinkAction(int code) { return code >= 0 && code < kLinkActionCount; }
+bool isValidLinkAction(int code)
+{
+    return code >= 0 && code < kLinkActionCount;
+}
 
 const LinkActionRow &linkActionRow(LinkAction action)
 {
@@ -116,7 +128,10 @@ QString linkActionTitle(LinkAction action)
     return isValidLinkAction(static_cast<int>(action)) ? QString::fromUtf8(linkActionRow(action).title) : QString();
 }
 
-const LinkOperations &linkOperations(LinkAction action) { return linkActionRow(action).operations; }
+const LinkOperations &linkOperations(LinkAction action)
+{
+    return linkActionRow(action).operations;
+}
 
 std::optional<TransferPlan> transferPlan(LinkAction action, bool qebMode)
 {

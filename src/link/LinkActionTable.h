@@ -27,8 +27,8 @@ struct LinkActionRow {
     // The old-protocol block size the starting window sets for an action without a plan; with
     // a plan it is the plan's byte-stream count.
     int blockSize = 0;
-    bool needsConfiguration = false;  // refuses a module whose configuration is not present
-    bool asksPassword = false;        // asks the user when the module reports a password
+    bool needsConfiguration = false;        // refuses a module whose configuration is not present
+    bool asksPassword = false;              // asks the user when the module reports a password
     bool goesOnAfterWrongPassword = false;  // the log-in's "Złe hasło" does not end the session
     bool activatesAfterWrite = false;       // a framed write is made the working configuration
     ConfigTextsShown configTexts = ConfigTextsShown::Never;

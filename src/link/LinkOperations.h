@@ -25,11 +25,10 @@ enum class OperationStage {
 
 struct LinkOperations {
     OperationStage stage = OperationStage::None;
-    bool logsIn = false;  // framed operations log in with the device password first
+    bool logsIn = false;                 // framed operations log in with the device password first
     LinkOperation framed = nullptr;      // ByProtocol with firmware protocol '1'
     LinkOperation byteStream = nullptr;  // ByProtocol with 'Z', and ByteStream
     LinkOperation run = nullptr;         // InLoader and Modem
 };
-
 
 }  // namespace kavdex

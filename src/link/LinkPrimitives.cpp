@@ -18,12 +18,12 @@ constexpr int kResetStepMs = 10;
 
 }  // namespace
 
-LinkPrimitives::LinkPrimitives(Port &port, TickClock &clock, SessionLog &log)
-    : port_(port), clock_(clock), log_(log)
-{
-}
+LinkPrimitives::LinkPrimitives(Port &port, TickClock &clock, SessionLog &log) : port_(port), clock_(clock), log_(log) {}
 
-bool LinkPrimitives::cancelled() const { return cancel_ != nullptr && cancel_->load(); }
+bool LinkPrimitives::cancelled() const
+{
+    return cancel_ != nullptr && cancel_->load();
+}
 
 void LinkPrimitives::throwIfStopped() const
 {
@@ -79,9 +79,15 @@ std::optional<quint8> LinkPrimitives::waitForByte(qint64 deadlineMs)
     }
 }
 
-std::optional<quint8> LinkPrimitives::readCom() { return waitForByte(deadlineAfter(kReadComTicks)); }
+std::optional<quint8> LinkPrimitives::readCom()
+{
+    return waitForByte(deadlineAfter(kReadComTicks));
+}
 
-std::optional<quint8> LinkPrimitives::readCom2() { return waitForByte(deadlineAfter(kReadCom2Ticks)); }
+std::optional<quint8> LinkPrimitives::readCom2()
+{
+    return waitForByte(deadlineAfter(kReadCom2Ticks));
+}
 
 bool LinkPrimitives::waitFor(quint8 wanted, int limitTicks)
 {
@@ -94,7 +100,10 @@ bool LinkPrimitives::waitFor(quint8 wanted, int limitTicks)
     return false;
 }
 
-void LinkPrimitives::purge() { port_.purge(); }
+void LinkPrimitives::purge()
+{
+    port_.purge();
+}
 
 void LinkPrimitives::pulseReset()
 {

@@ -27,8 +27,8 @@ void logConfigurationTexts(SessionContext &context, std::span<const char> image)
     };
     context.info(QStringLiteral("INFO"), QStringLiteral("Data programowania urządzenia: ")
                                              + field(kProgrammingDateOffset, kProgrammingDateWidth));
-    context.info(QStringLiteral("INFO"), QStringLiteral("Nazwa pliku konfiguracji: ")
-                                             + field(kConfigFileNameOffset, kConfigFileNameWidth));
+    context.info(QStringLiteral("INFO"),
+                 QStringLiteral("Nazwa pliku konfiguracji: ") + field(kConfigFileNameOffset, kConfigFileNameWidth));
 }
 
 struct Prepared {

@@ -29,9 +29,9 @@ void ModemLine::sendToModem(QByteArrayView command)
     lastCommand_ = command.toByteArray();
     const auto length = static_cast<quint16>(std::min<qsizetype>(command.size(), std::numeric_limits<quint16>::max()));
     try {
-        link.ComWriteStr(Ptl1Frame::encode(Ptl1Frame::request(kPtl1EscapedBinary, kPtl1TypeNoAnswer, 0,
-                                                              kPtl1ModemCommand, kPtl1ModemCommandParameter, 0,
-                                                              length, command.first(length))));
+        link.ComWriteStr(
+            Ptl1Frame::encode(Ptl1Frame::request(kPtl1EscapedBinary, kPtl1TypeNoAnswer, 0, kPtl1ModemCommand,
+                                                 kPtl1ModemCommandParameter, 0, length, command.first(length))));
     } catch (const PortError &) {
         // The dialogue tries again; the missing answer tells the user what happened.
     }

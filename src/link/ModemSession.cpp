@@ -33,7 +33,10 @@ constexpr int kSmsReadyTries = 30;
 constexpr int kSmsStepPauseMs = 100;
 constexpr int kSmsReadyWaitTicks = 10;
 
-QByteArray atCommand(const char *command) { return QByteArray(command) + kAtLineEnd; }
+QByteArray atCommand(const char *command)
+{
+    return QByteArray(command) + kAtLineEnd;
+}
 
 // The argument between double quotes, also when it is empty: AT+CPIN="" for a PIN left empty.
 QByteArray atCommand(const char *command, QByteArrayView argument)
@@ -41,7 +44,10 @@ QByteArray atCommand(const char *command, QByteArrayView argument)
     return QByteArray(command) + '"' + argument.toByteArray() + '"' + kAtLineEnd;
 }
 
-QString quoted(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
 
 // One command that is repeated until the module echoes it, then judged by the answer class.
 struct Exchange {
@@ -54,13 +60,13 @@ struct Exchange {
 };
 
 constexpr Exchange kPinExchange{5, 0, 30, GsmAnswer::Ok, "Błąd PIN : ", "ENTER PIN Repeat."};
-constexpr Exchange kTextModeExchange{5, 0, 10, GsmAnswer::Ok, "Błąd ustawianie formatu tekstowego : ",
-                                     "Text format Repeat."};
-constexpr Exchange kNumberExchange{5, kSmsStepPauseMs, 20, GsmAnswer::Prompt, "Błąd w formacie numeru telefonu ? : ",
-                                   "CMGS Repeat."};
+constexpr Exchange kTextModeExchange{
+    5, 0, 10, GsmAnswer::Ok, "Błąd ustawianie formatu tekstowego : ", "Text format Repeat."};
+constexpr Exchange kNumberExchange{
+    5, kSmsStepPauseMs, 20, GsmAnswer::Prompt, "Błąd w formacie numeru telefonu ? : ", "CMGS Repeat."};
 // The network takes its time with an SMS: 30 s.
-constexpr Exchange kTextExchange{5, kSmsStepPauseMs, 300, GsmAnswer::SmsSent,
-                                 "Błąd wysłania SMSa, spróbuj jeszcze raz : ", "TEXT Repeat."};
+constexpr Exchange kTextExchange{
+    5, kSmsStepPauseMs, 300, GsmAnswer::SmsSent, "Błąd wysłania SMSa, spróbuj jeszcze raz : ", "TEXT Repeat."};
 
 class ModemDialogue {
 public:
@@ -93,7 +99,10 @@ private:
     SmsRequest empty_;
 };
 
-const SmsRequest &ModemDialogue::sms() const { return context_.job != nullptr ? context_.job->sms : empty_; }
+const SmsRequest &ModemDialogue::sms() const
+{
+    return context_.job != nullptr ? context_.job->sms : empty_;
+}
 
 bool ModemDialogue::resumed()
 {
@@ -119,8 +128,9 @@ bool ModemDialogue::modemAvailable()
 {
     const DeviceInfo &device = context_.device;
     const int version = device.firmwareVersion.major * 100 + device.firmwareVersion.minor;
-    log(QStringLiteral("%1.%2").arg(device.firmwareVersion.major).arg(device.firmwareVersion.minor, 2, 10,
-                                                                       QLatin1Char('0')));
+    log(QStringLiteral("%1.%2")
+            .arg(device.firmwareVersion.major)
+            .arg(device.firmwareVersion.minor, 2, 10, QLatin1Char('0')));
     if (device.platformCode < kModemPlatformMinimum) {
         context_.error(QStringLiteral("To urządzenie nie obsługuje trybu MODEM"));
         return false;

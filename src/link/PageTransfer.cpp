@@ -65,11 +65,11 @@ OperationResult runPageTransfer(SessionContext &context, const PagePlan &plan, s
             return OperationResult::Failed;
         ++context.tokenCounter;
         const qsizetype offset = static_cast<qsizetype>(page - plan.firstPage) * plan.pageSize;
-        const QByteArrayView data = plan.writes() ? QByteArrayView(buffer.data() + offset, plan.pageSize)
-                                                  : QByteArrayView();
-        const QByteArray request = Ptl1Frame::request(kPtl1LetterHex, kPtl1TypeRequest, context.tokenCounter,
-                                                      plan.command, plan.parameter, static_cast<quint16>(page),
-                                                      static_cast<quint16>(plan.pageSize), data);
+        const QByteArrayView data =
+            plan.writes() ? QByteArrayView(buffer.data() + offset, plan.pageSize) : QByteArrayView();
+        const QByteArray request =
+            Ptl1Frame::request(kPtl1LetterHex, kPtl1TypeRequest, context.tokenCounter, plan.command, plan.parameter,
+                               static_cast<quint16>(page), static_cast<quint16>(plan.pageSize), data);
         if (!exchange(context, request)) {
             context.error(QStringLiteral("Timeout podczas transmisji !!! "));
             return OperationResult::Failed;

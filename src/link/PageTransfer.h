@@ -20,8 +20,7 @@ void reportBytes(SessionContext &context, qint64 done, qint64 total);
 
 // The framed page transfer after a successful log-in: reads land in the buffer at the page's
 // offset, writes send from it. The buffer must hold the plan's bytes.
-[[nodiscard]] OperationResult runPageTransfer(SessionContext &context, const PagePlan &plan,
-                                              std::span<char> buffer);
+[[nodiscard]] OperationResult runPageTransfer(SessionContext &context, const PagePlan &plan, std::span<char> buffer);
 
 // Makes the configuration just written the module's working one.
 [[nodiscard]] OperationResult activateConfiguration(SessionContext &context);

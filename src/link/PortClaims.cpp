@@ -23,7 +23,8 @@ QString PortClaims::claim(const QString &portName, const QString &holder)
     const std::lock_guard lock(claimsMutex);
     const QString current = claims().value(portName);
     if (!current.isEmpty() && current != holder)
-        return QStringLiteral("Port %1 jest używany przez okno \"%2\". Zamknij je i spróbuj ponownie.").arg(portName, current);
+        return QStringLiteral("Port %1 jest używany przez okno \"%2\". Zamknij je i spróbuj ponownie.")
+            .arg(portName, current);
     claims().insert(portName, holder);
     return {};
 }

@@ -10,10 +10,7 @@ namespace kavdex {
 // unplugged adapter). The session catches it and ends with its unexpected-error line.
 class PortError : public std::runtime_error {
 public:
-    explicit PortError(const QString &message)
-        : std::runtime_error(message.toStdString()), message_(message)
-    {
-    }
+    explicit PortError(const QString &message) : std::runtime_error(message.toStdString()), message_(message) {}
     [[nodiscard]] const QString &message() const { return message_; }
 
 private:

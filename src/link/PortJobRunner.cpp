@@ -10,7 +10,10 @@ namespace kavdex {
 
 PortJobRunner::PortJobRunner(QObject *parent) : QObject(parent) {}
 
-PortJobRunner::~PortJobRunner() { wait(); }
+PortJobRunner::~PortJobRunner()
+{
+    wait();
+}
 
 bool PortJobRunner::start(const QString &portName, Job job)
 {
@@ -23,14 +26,17 @@ bool PortJobRunner::start(const QString &portName, Job job)
         const QString error = job(*port, *clock);
         if (port->isOpen())
             port->close();
-        QMetaObject::invokeMethod(this, [this, error] {
-            if (worker_ != nullptr) {
-                worker_->wait();
-                worker_->deleteLater();
-                worker_ = nullptr;
-            }
-            Q_EMIT finished(error);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, error] {
+                if (worker_ != nullptr) {
+                    worker_->wait();
+                    worker_->deleteLater();
+                    worker_ = nullptr;
+                }
+                Q_EMIT finished(error);
+            },
+            Qt::QueuedConnection);
     });
     worker_->start();
     return true;

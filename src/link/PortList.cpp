@@ -12,7 +12,10 @@ namespace kavdex {
 
 namespace {
 
-QString hex4(quint16 value) { return QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper(); }
+QString hex4(quint16 value)
+{
+    return QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper();
+}
 
 // Splits at the borders between digits and other characters.
 qsizetype chunkEnd(const QString &text, qsizetype from)
@@ -86,7 +89,7 @@ QString portTooltip(const PortEntry &port)
         lines << QStringLiteral("Producent: ") + port.manufacturer;
     if (port.vendorId || port.productId) {
         lines << QStringLiteral("USB VID:PID: ") + (port.vendorId ? hex4(*port.vendorId) : QStringLiteral("?"))
-                + QLatin1Char(':') + (port.productId ? hex4(*port.productId) : QStringLiteral("?"));
+                     + QLatin1Char(':') + (port.productId ? hex4(*port.productId) : QStringLiteral("?"));
     }
     if (!port.serialNumber.isEmpty())
         lines << QStringLiteral("Numer seryjny: ") + port.serialNumber;
@@ -135,9 +138,8 @@ std::vector<PortChoice> portChoices(const std::vector<PortEntry> &ports)
     const QString simName = QString::fromLatin1(kVirtualPortName);
     if (!listed(simName))
         choices.push_back({simName, QStringLiteral("Moduł wirtualny wbudowany w program (próby bez urządzenia)")});
-    std::sort(choices.begin(), choices.end(), [](const PortChoice &a, const PortChoice &b) {
-        return comparePortNames(a.name, b.name) < 0;
-    });
+    std::sort(choices.begin(), choices.end(),
+              [](const PortChoice &a, const PortChoice &b) { return comparePortNames(a.name, b.name) < 0; });
     return choices;
 }
 

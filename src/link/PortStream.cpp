@@ -32,7 +32,10 @@ bool PortStreamContext::wait(qint64 ms) const
 
 PortStream::PortStream(QString holder, QObject *parent) : QObject(parent), holder_(std::move(holder)) {}
 
-PortStream::~PortStream() { stop(); }
+PortStream::~PortStream()
+{
+    stop();
+}
 
 QString PortStream::start(const QString &portName, Prepare prepare)
 {
@@ -79,10 +82,13 @@ std::vector<PortStream::Outgoing> PortStream::takeOutgoing()
 
 void PortStream::post(int runId, std::function<void()> call)
 {
-    QMetaObject::invokeMethod(this, [this, runId, call = std::move(call)] {
-        if (runId == runId_)
-            call();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, runId, call = std::move(call)] {
+            if (runId == runId_)
+                call();
+        },
+        Qt::QueuedConnection);
 }
 
 void PortStream::run(const QString &portName, const Prepare &prepare, int runId)

@@ -6,9 +6,15 @@
 namespace kavdex {
 namespace {
 
-bool needsEscape(char byte) { return byte == kFrameEscape || byte == kFrameStart || byte == kFrameEnd; }
+bool needsEscape(char byte)
+{
+    return byte == kFrameEscape || byte == kFrameStart || byte == kFrameEnd;
+}
 
-quint8 byteAt(const QByteArray &bytes, qsizetype index) { return static_cast<quint8>(bytes.at(index)); }
+quint8 byteAt(const QByteArray &bytes, qsizetype index)
+{
+    return static_cast<quint8>(bytes.at(index));
+}
 
 QByteArray decodeEscaped(QByteArrayView text)
 {
@@ -36,15 +42,15 @@ QString hexDump(const QByteArray &bytes)
 
 }  // namespace
 
-QByteArray Ptl1Frame::request(char format, quint8 type, quint8 token, quint8 command, quint8 parameter,
-                              quint16 number, quint16 length, QByteArrayView data)
+QByteArray Ptl1Frame::request(char format, quint8 type, quint8 token, quint8 command, quint8 parameter, quint16 number,
+                              quint16 length, QByteArrayView data)
 {
     QByteArray frame;
     frame.reserve(kPtl1HeaderSize + data.size());
     frame.append(kPtl1Version);
     frame.append(format);
-    for (quint8 byte : {type, token, statusByte(Ptl1Status::NoError), command, parameter, quint8(number >> 8), quint8(number & 0xFF),
-                        quint8(length >> 8), quint8(length & 0xFF)})
+    for (quint8 byte : {type, token, statusByte(Ptl1Status::NoError), command, parameter, quint8(number >> 8),
+                        quint8(number & 0xFF), quint8(length >> 8), quint8(length & 0xFF)})
         frame.append(static_cast<char>(byte));
     frame.append(data.data(), data.size());
     return frame;
@@ -147,10 +153,9 @@ QByteArray Ptl1Decoder::decode(QByteArrayView wire, bool forceLetterHex)
     state_.status = byteAt(decoded, kPtl1StatusOffset);
     state_.command = byteAt(decoded, kPtl1CommandOffset);
     state_.parameter = byteAt(decoded, kPtl1ParameterOffset);
-    state_.address = (quint32(byteAt(decoded, kPtl1AddressOffset)) << 24)
-                     | (quint32(byteAt(decoded, kPtl1AddressOffset + 1)) << 16)
-                     | (quint32(byteAt(decoded, kPtl1AddressOffset + 2)) << 8)
-                     | quint32(byteAt(decoded, kPtl1AddressOffset + 3));
+    state_.address =
+        (quint32(byteAt(decoded, kPtl1AddressOffset)) << 24) | (quint32(byteAt(decoded, kPtl1AddressOffset + 1)) << 16)
+        | (quint32(byteAt(decoded, kPtl1AddressOffset + 2)) << 8) | quint32(byteAt(decoded, kPtl1AddressOffset + 3));
     state_.length = static_cast<quint16>(state_.address & 0xFFFF);
 
     if (state_.command == kPtl1CommandIdentification) {

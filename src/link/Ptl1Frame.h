@@ -16,9 +16,8 @@ class Ptl1Frame {
 public:
     // Bytes 0..n-2 of a request the program sends; bytes 7..10 hold a 16-bit page or block number
     // and a 16-bit length.
-    [[nodiscard]] static QByteArray request(char format, quint8 type, quint8 token, quint8 command,
-                                            quint8 parameter, quint16 number, quint16 length,
-                                            QByteArrayView data = {});
+    [[nodiscard]] static QByteArray request(char format, quint8 type, quint8 token, quint8 command, quint8 parameter,
+                                            quint16 number, quint16 length, QByteArrayView data = {});
     // Appends the checksum and wraps the frame for the wire in the format named by byte 1.
     [[nodiscard]] static QByteArray encode(QByteArrayView frameWithoutCrc);
     // Pairs of letters 'A'..'P', high nibble first; a lone last character is dropped.
@@ -28,10 +27,10 @@ public:
 
 enum class Ptl1Error : int {
     None = 0,
-    TooShort = 1,    // fewer than 3 characters inside the marks, or no room for the header
-    BadFormat = 2,   // the data format character is neither '0' nor '1'
+    TooShort = 1,   // fewer than 3 characters inside the marks, or no room for the header
+    BadFormat = 2,  // the data format character is neither '0' nor '1'
     BadCrc = 3,
-    BadRecord = 4,   // the identification record of a command-2 answer is incomplete
+    BadRecord = 4,  // the identification record of a command-2 answer is incomplete
 };
 
 // What the last decode left; the session's reports read it.
@@ -48,7 +47,7 @@ struct Ptl1DecoderState {
     quint8 receivedCrc = 0;
     quint8 computedCrc = 0;
     QByteArray decoded;
-    QString dump;  // "Decoded": every byte as two hex digits and a blank
+    QString dump;               // "Decoded": every byte as two hex digits and a blank
     DeviceInfo identification;  // taken apart from a command-2 answer
 };
 

@@ -109,7 +109,10 @@ enum class Ptl1Status : quint8 {
     DataNotAvailable = 139,
 };
 
-[[nodiscard]] constexpr quint8 statusByte(Ptl1Status status) { return static_cast<quint8>(status); }
+[[nodiscard]] constexpr quint8 statusByte(Ptl1Status status)
+{
+    return static_cast<quint8>(status);
+}
 
 // The PTL1_* name of an answer status, as the session log prints it; "No error description"
 // for a code the table does not hold.

@@ -11,9 +11,15 @@ QString hex(quint32 value, int digits)
     return QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper();
 }
 
-QString number(int value) { return QString::number(value); }
+QString number(int value)
+{
+    return QString::number(value);
+}
 
-int errorNumber(const Ptl1DecoderState &state) { return static_cast<int>(state.error); }
+int errorNumber(const Ptl1DecoderState &state)
+{
+    return static_cast<int>(state.error);
+}
 
 QString crcLine(const Ptl1DecoderState &state)
 {

@@ -58,7 +58,10 @@ SerialPort::SerialPort(const QString &name, TickClock &clock) : name_(name), clo
     serial_.setPortName(name);
 }
 
-SerialPort::~SerialPort() { close(); }
+SerialPort::~SerialPort()
+{
+    close();
+}
 
 bool SerialPort::open(QString *error)
 {

@@ -18,7 +18,10 @@ constexpr quint8 kLowestIdentificationByte = 0x2E;
 constexpr int kMaxIdentificationBytes = 4096;
 constexpr int kMinimumIdentification = 4;
 
-QString character(char c) { return fromCp1250(QByteArrayView(&c, 1)); }
+QString character(char c)
+{
+    return fromCp1250(QByteArrayView(&c, 1));
+}
 
 }  // namespace
 

@@ -13,12 +13,10 @@ QString labelLine(const QString &label, const QString &value)
 QString errorLine(const QString &message, const ErrorLineContext &context)
 {
     // Built by concatenation: the message and the received bytes may hold '%'.
-    return QStringLiteral("#BŁĄD# ") + message + QStringLiteral("   [ parse:")
-        + QString::number(context.parseError) + QStringLiteral(" answer:")
-        + QString::number(context.answerStatus) + QStringLiteral(" token s/r:")
-        + QString::number(context.answerToken) + QLatin1Char('/')
-        + QString::number(context.requestToken) + QStringLiteral(" ] ")
-        + fromCp1250(context.received);
+    return QStringLiteral("#BŁĄD# ") + message + QStringLiteral("   [ parse:") + QString::number(context.parseError)
+           + QStringLiteral(" answer:") + QString::number(context.answerStatus) + QStringLiteral(" token s/r:")
+           + QString::number(context.answerToken) + QLatin1Char('/') + QString::number(context.requestToken)
+           + QStringLiteral(" ] ") + fromCp1250(context.received);
 }
 
 void RecordingSessionLog::addLine(const QString &line)

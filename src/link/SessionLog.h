@@ -33,10 +33,7 @@ public:
     virtual void addLine(const QString &line) = 0;
 
     void DisplayInfo(const QString &label, const QString &value) { addLine(labelLine(label, value)); }
-    void DisplayError(const QString &message, const ErrorLineContext &context)
-    {
-        addLine(errorLine(message, context));
-    }
+    void DisplayError(const QString &message, const ErrorLineContext &context) { addLine(errorLine(message, context)); }
 };
 
 // Keeps the lines in memory; for tests and for collecting a log off-screen.

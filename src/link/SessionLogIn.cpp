@@ -35,8 +35,7 @@ OperationResult logIn(SessionContext &context)
     if (context.decoder.state().error == Ptl1Error::None
         && context.decoder.state().status == statusByte(Ptl1Status::WrongPassword)) {
         context.error(QStringLiteral("Złe hasło"));
-        return linkActionRow(context.action).goesOnAfterWrongPassword ? OperationResult::Done
-                                                                       : OperationResult::Failed;
+        return linkActionRow(context.action).goesOnAfterWrongPassword ? OperationResult::Done : OperationResult::Failed;
     }
     context.error(QStringLiteral("Problem z transmisją, spróbuj jeszcze raz"));
     return OperationResult::Failed;

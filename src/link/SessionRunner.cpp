@@ -8,9 +8,7 @@
 namespace kavdex {
 
 SessionRunner::SessionRunner(PasswordProvider &passwords, SessionMemory &memory, QObject *parent)
-    : QObject(parent),
-      passwords_(passwords),
-      memory_(memory),
+    : QObject(parent), passwords_(passwords), memory_(memory),
       clockFactory_([] { return std::make_unique<SteadyClock>(); })
 {
     worker_ = QThread::create([this] { workerLoop(); });
@@ -196,11 +194,20 @@ void SessionRunner::run(const Job &job)
     }
 }
 
-void SessionRunner::addLine(const QString &line) { Q_EMIT lineAdded(line); }
+void SessionRunner::addLine(const QString &line)
+{
+    Q_EMIT lineAdded(line);
+}
 
-void SessionRunner::clearLog() { Q_EMIT logCleared(); }
+void SessionRunner::clearLog()
+{
+    Q_EMIT logCleared();
+}
 
-void SessionRunner::setProgress(int position, int maximum) { Q_EMIT progressChanged(position, maximum); }
+void SessionRunner::setProgress(int position, int maximum)
+{
+    Q_EMIT progressChanged(position, maximum);
+}
 
 void SessionRunner::sessionFinished(const SessionOutcome &outcome)
 {

@@ -8,8 +8,8 @@ namespace kavdex {
 
 // How a session ended, for the window that shows it.
 struct SessionOutcome {
-    int result = 0;             // 1 success, 0 failure
-    bool completed = false;     // false after an unexpected error: no time line, bar and sound unchanged
+    int result = 0;          // 1 success, 0 failure
+    bool completed = false;  // false after an unexpected error: no time line, bar and sound unchanged
 };
 
 // What the communication window shows of a running session besides its log lines.

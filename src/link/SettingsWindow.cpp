@@ -80,9 +80,15 @@ void SettingsWindow::setCurrent(const QString &portName, bool reverseReset)
     cbReverseReset_->setChecked(reverseReset);
 }
 
-QString SettingsWindow::chosenPortName() const { return labelComPort_->text(); }
+QString SettingsWindow::chosenPortName() const
+{
+    return labelComPort_->text();
+}
 
-bool SettingsWindow::reverseReset() const { return cbReverseReset_->isChecked(); }
+bool SettingsWindow::reverseReset() const
+{
+    return cbReverseReset_->isChecked();
+}
 
 QStringList SettingsWindow::listedPorts() const
 {
@@ -128,7 +134,10 @@ void SettingsWindow::saveClicked()
     accept();
 }
 
-void SettingsWindow::cancelClicked() { reject(); }
+void SettingsWindow::cancelClicked()
+{
+    reject();
+}
 
 void SettingsWindow::reject()
 {
@@ -158,8 +167,7 @@ void SettingsWindow::showMessage(bool isError, const QString &text)
         messages_(isError, text);
         return;
     }
-    QMessageBox box(isError ? QMessageBox::Critical : QMessageBox::Information, QString(), text, QMessageBox::Ok,
-                    this);
+    QMessageBox box(isError ? QMessageBox::Critical : QMessageBox::Information, QString(), text, QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -20,7 +20,7 @@ struct TransferJob {
     std::span<char> phoneBase;  // PhoneBase
     // The old-protocol block size: how many bytes a byte-stream transfer moves.
     int blockSize = 0;
-    bool verify = true;   // cbVerify: compare the echo of byte-stream writes
+    bool verify = true;    // cbVerify: compare the echo of byte-stream writes
     bool qebMode = false;  // the QEB family keeps its events in the large memory
     // The counter edits: written by action 8, replaced by action 7 only when all 20 bytes came.
     std::array<QString, kCounterCount> counters;

@@ -15,8 +15,18 @@ const QString kEventPrefix = QStringLiteral("AT+ORVH=");
 const QString kStatusPrefix = QStringLiteral("AT+ORVS=");
 
 // Terminal status rows that keep the last line of a kind.
-enum TerminalRow { kRowReset = 0, kRowEvent = 1, kRowStatus = 2, kRowCreg = 3, kRowCpin = 5, kRowClock = 6,
-                   kRowDash = 8, kRowPrompt = 9, kRowBang = 10, kRowS1 = 11 };
+enum TerminalRow {
+    kRowReset = 0,
+    kRowEvent = 1,
+    kRowStatus = 2,
+    kRowCreg = 3,
+    kRowCpin = 5,
+    kRowClock = 6,
+    kRowDash = 8,
+    kRowPrompt = 9,
+    kRowBang = 10,
+    kRowS1 = 11
+};
 
 struct PrefixRow {
     const char *prefix;
@@ -179,8 +189,8 @@ void AtStatusParser::resetReason(MonitorCore &core, const QString &line)
         if (code == kResetCodeWrongPin)
             core.setPinErrorState(1);
     }
-    core.terminal().resetHistory += core.localTime().toString(QStringLiteral("yy-MM-dd hh:mm:ss ")) + display.value(label)
-                                    + QStringLiteral(" (") + hint + QLatin1Char(')');
+    core.terminal().resetHistory += core.localTime().toString(QStringLiteral("yy-MM-dd hh:mm:ss "))
+                                    + display.value(label) + QStringLiteral(" (") + hint + QLatin1Char(')');
 }
 
 void AtStatusParser::liveEvent(MonitorCore &core, const QString &line)

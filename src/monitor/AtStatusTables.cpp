@@ -49,13 +49,12 @@ constexpr std::array kRegistrations{
 };
 
 constexpr std::array kInputNames{
-    u"TEST", u"  AC", u"Akum.", u"GSM", u"We 1", u"We 2", u"We 3", u"We 4",
-    u"We 5", u"Ex 1", u"Ex 2", u"Ex 3", u"Ex 4", u"Ex 5", u"Ex 6",
+    u"TEST", u"  AC", u"Akum.", u"GSM",  u"We 1", u"We 2", u"We 3", u"We 4",
+    u"We 5", u"Ex 1", u"Ex 2",  u"Ex 3", u"Ex 4", u"Ex 5", u"Ex 6",
 };
 
 constexpr std::array kOutputNames{
-    u"Wyjście 1", u"Wyjście 2", u"Wyjście 3", u"Wyjście 4",
-    u"Expander 1", u"Expander 2", u"Expander 3", u"Expander 4",
+    u"Wyjście 1", u"Wyjście 2", u"Wyjście 3", u"Wyjście 4", u"Expander 1", u"Expander 2", u"Expander 3", u"Expander 4",
 };
 
 }  // namespace
@@ -85,9 +84,8 @@ QString monitorInputName(int input)
 
 QString monitorOutputName(int output)
 {
-    return output >= 1 && output <= kMonitorOutputs
-               ? QString::fromUtf16(kOutputNames[static_cast<size_t>(output - 1)])
-               : QString();
+    return output >= 1 && output <= kMonitorOutputs ? QString::fromUtf16(kOutputNames[static_cast<size_t>(output - 1)])
+                                                    : QString();
 }
 
 }  // namespace kavdex

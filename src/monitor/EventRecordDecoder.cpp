@@ -70,8 +70,7 @@ QString tenths(int value)
 
 QString bracketedPairs(const HexRecord &r)
 {
-    return QStringLiteral("[0x") + r.pair(7) + QStringLiteral("][0x") + r.pair(8)
-           + QStringLiteral("]");
+    return QStringLiteral("[0x") + r.pair(7) + QStringLiteral("][0x") + r.pair(8) + QStringLiteral("]");
 }
 
 // Bytes 6..13 as phone digits: "A" stands for "+", "F" fills unused places.
@@ -103,8 +102,7 @@ QString smsText(const HexRecord &r)
 
 QString alarmInput(const HexRecord &r)
 {
-    return QStringLiteral("Alarm !  input: ") + dec(r.byte(7)) + QStringLiteral(" value: ")
-           + dec(r.signed16(8));
+    return QStringLiteral("Alarm !  input: ") + dec(r.byte(7)) + QStringLiteral(" value: ") + dec(r.signed16(8));
 }
 
 QString doorError(const HexRecord &r)
@@ -114,24 +112,23 @@ QString doorError(const HexRecord &r)
 
 QString unknownState(const HexRecord &r)
 {
-    return QStringLiteral("Unknown state : ") + dec(r.code()) + QStringLiteral(" [0x")
-           + r.pair(6) + r.pair(7) + r.pair(8) + QStringLiteral("]");
+    return QStringLiteral("Unknown state : ") + dec(r.code()) + QStringLiteral(" [0x") + r.pair(6) + r.pair(7)
+           + r.pair(8) + QStringLiteral("]");
 }
 
 QString batteryCharged(const HexRecord &r)
 {
-    static const std::array<const char *, 6> reasons = {
-        "", "(peak)", "(timeout)", "(Vmax)", "(overheat)", "(already charged)"};
+    static const std::array<const char *, 6> reasons = {"",       "(peak)",     "(timeout)",
+                                                        "(Vmax)", "(overheat)", "(already charged)"};
     const int reason = r.byte(7);
     const bool known = reason >= 1 && reason < static_cast<int>(reasons.size());
-    return QStringLiteral("Battery charged ")
-           + QString::fromLatin1(known ? reasons[static_cast<size_t>(reason)] : "");
+    return QStringLiteral("Battery charged ") + QString::fromLatin1(known ? reasons[static_cast<size_t>(reason)] : "");
 }
 
 QString armFailed(const HexRecord &r)
 {
-    return QStringLiteral("Arm failed - input violation [k:") + dec(r.byte(7))
-           + QStringLiteral("][i:") + dec(r.byte(8)) + QStringLiteral("]");
+    return QStringLiteral("Arm failed - input violation [k:") + dec(r.byte(7)) + QStringLiteral("][i:") + dec(r.byte(8))
+           + QStringLiteral("]");
 }
 
 QString addingTagStart(const HexRecord &r)
@@ -148,14 +145,14 @@ QString inputChange(const HexRecord &r)
 {
     const int state = r.byte(8);
     return QStringLiteral("CHANGE IN") + dec(r.byte(7)) + QStringLiteral(" to: ")
-           + (state > 0 ? QStringLiteral("ALARM") : QStringLiteral("NORMAL"))
-           + QStringLiteral(" [") + dec(state) + QStringLiteral("]");
+           + (state > 0 ? QStringLiteral("ALARM") : QStringLiteral("NORMAL")) + QStringLiteral(" [") + dec(state)
+           + QStringLiteral("]");
 }
 
 QString voltages(const HexRecord &r)
 {
-    return QStringLiteral("VIN:") + tenths(r.signed16(7)) + QStringLiteral(" VBAT:")
-           + tenths(r.signed16(9)) + QStringLiteral(" Temp:") + tenths(r.signed16(11));
+    return QStringLiteral("VIN:") + tenths(r.signed16(7)) + QStringLiteral(" VBAT:") + tenths(r.signed16(9))
+           + QStringLiteral(" Temp:") + tenths(r.signed16(11));
 }
 
 QString identifier(const HexRecord &r)
@@ -171,18 +168,36 @@ QString identifier(const HexRecord &r)
     return text;
 }
 
-QString smsPhone(const HexRecord &r) { return QStringLiteral("SMS  : ") + phoneDigits(r); }
-QString smsContent(const HexRecord &r) { return QStringLiteral("Text : ") + smsText(r); }
-QString clipPhone(const HexRecord &r) { return QStringLiteral("CLIP : ") + phoneDigits(r); }
-QString gsmRestart(const HexRecord &r) { return QStringLiteral("GSM RESTART ") + bracketedPairs(r); }
-QString systemStart(const HexRecord &r) { return QStringLiteral("*** SYSTEM START **** ") + bracketedPairs(r); }
-QString restartRequest(const HexRecord &r) { return QStringLiteral("Restart request") + bracketedPairs(r); }
+QString smsPhone(const HexRecord &r)
+{
+    return QStringLiteral("SMS  : ") + phoneDigits(r);
+}
+QString smsContent(const HexRecord &r)
+{
+    return QStringLiteral("Text : ") + smsText(r);
+}
+QString clipPhone(const HexRecord &r)
+{
+    return QStringLiteral("CLIP : ") + phoneDigits(r);
+}
+QString gsmRestart(const HexRecord &r)
+{
+    return QStringLiteral("GSM RESTART ") + bracketedPairs(r);
+}
+QString systemStart(const HexRecord &r)
+{
+    return QStringLiteral("*** SYSTEM START **** ") + bracketedPairs(r);
+}
+QString restartRequest(const HexRecord &r)
+{
+    return QStringLiteral("Restart request") + bracketedPairs(r);
+}
 
 QString firmwareChange(const HexRecord &r)
 {
-    return QStringLiteral("Fmr change v") + dec(r.byte(8)) + QLatin1Char('s') + dec(r.byte(9))
-           + QLatin1Char('f') + dec(r.byte(10)) + QStringLiteral(" -> v") + dec(r.byte(11))
-           + QLatin1Char('s') + dec(r.byte(12)) + QLatin1Char('f') + dec(r.byte(13));
+    return QStringLiteral("Fmr change v") + dec(r.byte(8)) + QLatin1Char('s') + dec(r.byte(9)) + QLatin1Char('f')
+           + dec(r.byte(10)) + QStringLiteral(" -> v") + dec(r.byte(11)) + QLatin1Char('s') + dec(r.byte(12))
+           + QLatin1Char('f') + dec(r.byte(13));
 }
 
 QString unknownType(const HexRecord &r)

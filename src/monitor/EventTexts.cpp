@@ -36,18 +36,16 @@ QString bcdPair(int value)
 
 QString fourTwoText(QByteArrayView r)
 {
-    return QStringLiteral("4/2 Kod:") + hexByte(recordByte(r, 14)) + QStringLiteral(" [")
-           + hexByte(recordByte(r, 13)) + QStringLiteral("/") + hexByte(recordByte(r, 18))
-           + hexByte(recordByte(r, 19)) + QStringLiteral("]");
+    return QStringLiteral("4/2 Kod:") + hexByte(recordByte(r, 14)) + QStringLiteral(" [") + hexByte(recordByte(r, 13))
+           + QStringLiteral("/") + hexByte(recordByte(r, 18)) + hexByte(recordByte(r, 19)) + QStringLiteral("]");
 }
 
 QString contactIdText(QByteArrayView r)
 {
     const int qualifierAndEvent = recordByte(r, 13);
-    return QStringLiteral("CID:MT") + bcdPair(recordByte(r, 15)) + QStringLiteral("Q")
-           + bcdChar(qualifierAndEvent >> 4) + QStringLiteral("M") + bcdChar(qualifierAndEvent)
-           + bcdPair(recordByte(r, 14)) + QStringLiteral("G") + bcdPair(recordByte(r, 16))
-           + QStringLiteral("Z") + bcdPair(recordByte(r, 17)) + bcdPair(recordByte(r, 18));
+    return QStringLiteral("CID:MT") + bcdPair(recordByte(r, 15)) + QStringLiteral("Q") + bcdChar(qualifierAndEvent >> 4)
+           + QStringLiteral("M") + bcdChar(qualifierAndEvent) + bcdPair(recordByte(r, 14)) + QStringLiteral("G")
+           + bcdPair(recordByte(r, 16)) + QStringLiteral("Z") + bcdPair(recordByte(r, 17)) + bcdPair(recordByte(r, 18));
 }
 
 }  // namespace
@@ -59,18 +57,17 @@ QString ZeroPad(int value, int width)
     return QString::number(value).rightJustified(width, QLatin1Char('0'));
 }
 
-QString FormatEventDate(int year, int month, int day, int hour, int minute, int second,
-                        int extraSeconds)
+QString FormatEventDate(int year, int month, int day, int hour, int minute, int second, int extraSeconds)
 {
-    if (year < 0 || year >= 99 || month <= 0 || month >= 13 || day <= 0 || day >= 32
-        || hour < 0 || hour >= 24 || minute < 0 || minute >= 60 || second < 0 || second >= 60)
+    if (year < 0 || year >= 99 || month <= 0 || month >= 13 || day <= 0 || day >= 32 || hour < 0 || hour >= 24
+        || minute < 0 || minute >= 60 || second < 0 || second >= 60)
         return QString::fromLatin1(kEventEpochText);
 
     const QDate date(2000 + year, month, day);
     const auto fieldsText = [&] {
-        return QStringLiteral("20") + ZeroPad(year, 2) + QLatin1Char('-') + ZeroPad(month, 2)
-               + QLatin1Char('-') + ZeroPad(day, 2) + QLatin1Char(' ') + ZeroPad(hour, 2)
-               + QLatin1Char(':') + ZeroPad(minute, 2) + QLatin1Char(':') + ZeroPad(second, 2);
+        return QStringLiteral("20") + ZeroPad(year, 2) + QLatin1Char('-') + ZeroPad(month, 2) + QLatin1Char('-')
+               + ZeroPad(day, 2) + QLatin1Char(' ') + ZeroPad(hour, 2) + QLatin1Char(':') + ZeroPad(minute, 2)
+               + QLatin1Char(':') + ZeroPad(second, 2);
     };
     if (!date.isValid())
         return fieldsText() + QLatin1Char('?');
@@ -79,9 +76,8 @@ QString FormatEventDate(int year, int month, int day, int hour, int minute, int 
     const int total = hour * 3600 + minute * 60 + second + qBound(0, extraSeconds, 255);
     const QDate shown = date.addDays(total / kSecondsPerDay);
     const int rest = total % kSecondsPerDay;
-    return shown.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ')
-           + ZeroPad(rest / 3600, 2) + QLatin1Char(':') + ZeroPad(rest / 60 % 60, 2)
-           + QLatin1Char(':') + ZeroPad(rest % 60, 2);
+    return shown.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + ZeroPad(rest / 3600, 2) + QLatin1Char(':')
+           + ZeroPad(rest / 60 % 60, 2) + QLatin1Char(':') + ZeroPad(rest % 60, 2);
 }
 
 QString FormatRecordDate(const QString &hexRecord)
@@ -89,9 +85,8 @@ QString FormatRecordDate(const QString &hexRecord)
     if (hexRecord.size() < 12)
         return {};
     const auto pair = [&](int k) { return hexRecord.mid(2 * k, 2); };
-    return QStringLiteral("20") + pair(0) + QLatin1Char('-') + pair(1) + QLatin1Char('-')
-           + pair(2) + QLatin1Char(' ') + pair(3) + QLatin1Char(':') + pair(4)
-           + QLatin1Char(':') + pair(5);
+    return QStringLiteral("20") + pair(0) + QLatin1Char('-') + pair(1) + QLatin1Char('-') + pair(2) + QLatin1Char(' ')
+           + pair(3) + QLatin1Char(':') + pair(4) + QLatin1Char(':') + pair(5);
 }
 
 QString FormatTenths(int tenths)
@@ -100,8 +95,7 @@ QString FormatTenths(int tenths)
     if (digits.size() == 1)
         digits.prepend(QLatin1Char('0'));
     const QString sign = tenths < 0 ? QStringLiteral("-") : QString();
-    return sign + digits.left(digits.size() - 1) + QLatin1Char('.') + digits.back()
-           + QLatin1Char('V');
+    return sign + digits.left(digits.size() - 1) + QLatin1Char('.') + digits.back() + QLatin1Char('V');
 }
 
 QString FormatReportStatus(int status)
@@ -144,6 +138,9 @@ QString InputStatesText(int highByte, int lowByte)
     return text;
 }
 
-QString FirmwareVersionText(int major, int minor, int build) { return versionText({major, minor, build}); }
+QString FirmwareVersionText(int major, int minor, int build)
+{
+    return versionText({major, minor, build});
+}
 
 }  // namespace kavdex

@@ -16,8 +16,7 @@ namespace kavdex {
 // The date of an EventRecord40 (bytes 5..11), as "YYYY-MM-DD hh:mm:ss". Out-of-range
 // fields give kEventEpochText; a date that passes the range checks but does not exist
 // (31 April) gives the fields as they stand followed by "?".
-[[nodiscard]] QString FormatEventDate(int year, int month, int day, int hour, int minute,
-                                      int second, int extraSeconds);
+[[nodiscard]] QString FormatEventDate(int year, int month, int day, int hour, int minute, int second, int extraSeconds);
 inline constexpr const char *kEventEpochText = "1976-01-10 00:00:00";
 
 // The date of an EventRecord16 given as hex text, copied pair by pair without checks.

@@ -8,8 +8,7 @@
 
 namespace kavdex {
 
-void HistoryCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                const QModelIndex &index) const
+void HistoryCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyleOptionViewItem cell(option);
     initStyleOption(&cell, index);
@@ -24,8 +23,8 @@ void HistoryCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     painter->setFont(font);
     painter->setPen((cell.state & QStyle::State_Selected) ? Qt::yellow : Qt::black);
     painter->setClipRect(cell.rect);
-    painter->drawText(cell.rect.adjusted(kTextLeftMarginPx, 1, 0, 0),
-                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    painter->drawText(cell.rect.adjusted(kTextLeftMarginPx, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                      text);
     painter->restore();
 }
 

@@ -38,8 +38,8 @@ QStringList historyFileLines(const HistoryModel &model, const QDateTime &readTim
     lines.reserve(model.gridRowCount() + 6);
     lines << dashes() << QStringLiteral("Firmware      : ") + model.firmwareLabel()
           << QStringLiteral("Numer seryjny : ") + model.serialNumberLabel()
-          << QStringLiteral("Data odczytu  : ") + readTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
-          << dashes() << QString();
+          << QStringLiteral("Data odczytu  : ") + readTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) << dashes()
+          << QString();
     for (int row = 0; row < model.gridRowCount(); ++row)
         lines << historyRowLine(model, row);
     return lines;

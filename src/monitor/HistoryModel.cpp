@@ -90,8 +90,7 @@ void HistoryModel::fillStandard(QByteArrayView eventBuffer, int writeIndex)
     int slot = ((writeIndex % kEventRingSlots) + kEventRingSlots) % kEventRingSlots;
     for (StandardRow &row : standardRows_) {
         slot = slot == 0 ? kEventRingSlots - 1 : slot - 1;
-        const QByteArrayView record(ring.constData() + qsizetype{slot} * kEventRecord40Size,
-                                    kEventRecord40Size);
+        const QByteArrayView record(ring.constData() + qsizetype{slot} * kEventRecord40Size, kEventRecord40Size);
         const auto at = [&](int i) { return static_cast<int>(static_cast<quint8>(record[i])); };
         row.fill(QString());
         if (at(1) == kEventRecord40EmptySlot)
@@ -126,8 +125,7 @@ void HistoryModel::sortByDate()
     keyed.reserve(static_cast<size_t>(rows));
     for (int r = 1; r <= rows; ++r)
         keyed.emplace_back(dateSortKey(cell(r, 1)), rowSource_[static_cast<size_t>(r - 1)]);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (int r = 0; r < rows; ++r)
         rowSource_[static_cast<size_t>(r)] = keyed[static_cast<size_t>(r)].second;
     if (rows > 0)
@@ -138,13 +136,11 @@ void HistoryModel::showRead(const EventBufferRead &read)
 {
     qCDebug(lcMonitor) << "event buffer of" << read.buffer.size() << "bytes, write index" << read.writeIndex;
     hasHistory_ = true;
-    setLabels(FirmwareVersionText(read.firmwareMajor, read.firmwareMinor, read.firmwareBuild),
-              read.serialNumber);
+    setLabels(FirmwareVersionText(read.firmwareMajor, read.firmwareMinor, read.firmwareBuild), read.serialNumber);
     fillGrid(read.buffer, read.writeIndex);
 }
 
-void HistoryModel::showFileHistory(QByteArrayView historyBytes, int writeIndex,
-                                   const QString &configName)
+void HistoryModel::showFileHistory(QByteArrayView historyBytes, int writeIndex, const QString &configName)
 {
     fillGrid(historyBytes, writeIndex);
     hasHistory_ = true;
@@ -201,8 +197,7 @@ QString HistoryModel::recordCell(int source, int column) const
 {
     if (layout_ == HistoryLayout::Standard)
         return standardRows_[static_cast<size_t>(source)][static_cast<size_t>(column - 1)];
-    const QByteArrayView block(qebMemory_.constData() + qsizetype{source} * kEventRecord16Size,
-                               kEventRecord16Size);
+    const QByteArrayView block(qebMemory_.constData() + qsizetype{source} * kEventRecord16Size, kEventRecord16Size);
     const QString hex = QString::fromLatin1(block.toByteArray().toHex().toUpper());
     return column == 1 ? FormatRecordDate(hex) : DecodeEventRecord(hex);
 }

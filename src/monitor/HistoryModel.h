@@ -15,8 +15,8 @@ namespace kavdex {
 
 // What a successful event-buffer read hands to the history.
 struct EventBufferRead {
-    QByteArray buffer;          // the event memory from position 0
-    int writeIndex = 0;         // ring write index the module reported (standard layout)
+    QByteArray buffer;   // the event memory from position 0
+    int writeIndex = 0;  // ring write index the module reported (standard layout)
     int firmwareMajor = 0;
     int firmwareMinor = 0;
     int firmwareBuild = 0;

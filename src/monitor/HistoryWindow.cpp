@@ -162,7 +162,7 @@ void HistoryWindow::applyLayout()
     for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
         const int width = columns[static_cast<size_t>(column)].widthPx;
         header->resizeSection(column, width > 0 ? historyColumnWidth(width, grid_->fontMetrics())
-                                                 : header->defaultSectionSize());
+                                                : header->defaultSectionSize());
     }
 }
 
@@ -185,8 +185,7 @@ void HistoryWindow::readClicked()
     if (!readEventBuffer_)
         return;
     applyLayout();
-    const std::optional<EventBufferRead> read =
-        readEventBuffer_(HistoryModel::eventBufferSize(model_.layout()));
+    const std::optional<EventBufferRead> read = readEventBuffer_(HistoryModel::eventBufferSize(model_.layout()));
     if (!read)
         return;
     model_.showRead(*read);
@@ -196,8 +195,7 @@ void HistoryWindow::readClicked()
 
 bool HistoryWindow::saveTo(const QString &path, QString *message) const
 {
-    const QByteArray bytes =
-        historyFileBytes(historyFileLines(model_, QDateTime::currentDateTime()));
+    const QByteArray bytes = historyFileBytes(historyFileLines(model_, QDateTime::currentDateTime()));
     const bool saved = writeHistoryFile(path, bytes, nullptr);
     *message = QString::fromUtf8(saved ? kHistorySavedMessage : kHistorySaveFailedMessage);
     return saved;

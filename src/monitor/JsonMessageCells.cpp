@@ -22,8 +22,16 @@ constexpr int kGsmTaskCregByte = 5;
 constexpr int kGsmTaskFirstRow = 4;
 
 constexpr std::array kMainStates{
-    "Power On test", "Disarmed", "Disarmed / ready to autoarm", "Arming", "Armed", "Prealarm (KEYS!)",
-    "Alarm !", "Alarm ! (Shredder ON)", "System stopped - shredder activated", "Hardware malfunction",
+    "Power On test",
+    "Disarmed",
+    "Disarmed / ready to autoarm",
+    "Arming",
+    "Armed",
+    "Prealarm (KEYS!)",
+    "Alarm !",
+    "Alarm ! (Shredder ON)",
+    "System stopped - shredder activated",
+    "Hardware malfunction",
 };
 constexpr std::array kPowerStates{
     "External power ON", "No external power", "Charging", "Fully charged (charging off)", "Battery error",
@@ -71,7 +79,8 @@ QString degreesText(const JsonPayload &m, int k)
 {
     const int a = qMax(m.le16(k), 0);
     const int f = qMax(m.le16(k + 2), 0);
-    const float degrees = static_cast<float>(a / 100) + (static_cast<float>(a % 100) + static_cast<float>(f) / 10000.0f) / 60.0f;
+    const float degrees =
+        static_cast<float>(a / 100) + (static_cast<float>(a % 100) + static_cast<float>(f) / 10000.0f) / 60.0f;
     return QString::number(static_cast<double>(degrees), 'g', 15);
 }
 
@@ -79,16 +88,18 @@ QString degreesText(const JsonPayload &m, int k)
 
 void showSystemTime(MonitorDisplay &display, const JsonPayload &m)
 {
-    display.setCell(2, 13, QStringLiteral("SYS TIME     : ") + FormatRecordDate(m.text()) + QStringLiteral("  ")
-                               + m.decText(9) + QStringLiteral("  ") + m.decText(10) + QStringLiteral("  ")
-                               + QString::number(m.dec(11) % 256));
+    display.setCell(2, 13,
+                    QStringLiteral("SYS TIME     : ") + FormatRecordDate(m.text()) + QStringLiteral("  ") + m.decText(9)
+                        + QStringLiteral("  ") + m.decText(10) + QStringLiteral("  ")
+                        + QString::number(m.dec(11) % 256));
 }
 
 void showGsmTask(MonitorDisplay &display, const JsonPayload &f, const JsonPayload &m)
 {
     const std::optional<qint64> serial = readHex(QStringView(f.text()).mid(24, 8));
-    display.setCell(0, 3, QStringLiteral("SYS FMR   : ") + f.decText(0) + QLatin1Char('.') + f.decText(1)
-                              + QStringLiteral(" SN:") + QString::number(serial.value_or(-1)));
+    display.setCell(0, 3,
+                    QStringLiteral("SYS FMR   : ") + f.decText(0) + QLatin1Char('.') + f.decText(1)
+                        + QStringLiteral(" SN:") + QString::number(serial.value_or(-1)));
     for (int k = 0; k < static_cast<int>(kGsmTaskLabels.size()); ++k) {
         QString text = QLatin1String(kGsmTaskLabels[static_cast<size_t>(k)]) + m.hex(k);
         const QString pair = m.hex(k);
@@ -148,12 +159,15 @@ void showMainState(MonitorDisplay &display, const JsonPayload &m)
 QString showGps(MonitorDisplay &display, const JsonPayload &m)
 {
     display.setCell(1, 0, QStringLiteral("GPS fixed   : ") + m.hex(0));
-    display.setCell(1, 1, QStringLiteral("LAT         : ") + m.hex(1) + m.hex(2) + m.hex(3) + m.hex(4)
-                              + QLatin1Char(' ') + hemisphere(m.dec(9)));
-    display.setCell(1, 2, QStringLiteral("LON         : ") + m.hex(5) + m.hex(6) + m.hex(7) + m.hex(8)
-                              + QLatin1Char(' ') + hemisphere(m.dec(10)));
-    display.setCell(1, 3, QStringLiteral("Satellites   : ") + m.decText(11) + QLatin1Char(' ') + m.decText(12)
-                              + QLatin1Char(' ') + m.decText(13));
+    display.setCell(1, 1,
+                    QStringLiteral("LAT         : ") + m.hex(1) + m.hex(2) + m.hex(3) + m.hex(4) + QLatin1Char(' ')
+                        + hemisphere(m.dec(9)));
+    display.setCell(1, 2,
+                    QStringLiteral("LON         : ") + m.hex(5) + m.hex(6) + m.hex(7) + m.hex(8) + QLatin1Char(' ')
+                        + hemisphere(m.dec(10)));
+    display.setCell(1, 3,
+                    QStringLiteral("Satellites   : ") + m.decText(11) + QLatin1Char(' ') + m.decText(12)
+                        + QLatin1Char(' ') + m.decText(13));
     const QString latitude = degreesText(m, 1);
     const QString longitude = degreesText(m, 5);
     display.setCell(1, 4, latitude);
@@ -164,17 +178,19 @@ QString showGps(MonitorDisplay &display, const JsonPayload &m)
 void showNfcReader(MonitorDisplay &display, const JsonPayload &m)
 {
     const int power = m.dec(0);
-    display.setCell(2, 10, QStringLiteral("NFC          : ")
-                               + (power >= 0 && (power & 1) != 0 ? QStringLiteral("power on") : QStringLiteral("power off")));
+    display.setCell(2, 10,
+                    QStringLiteral("NFC          : ")
+                        + (power >= 0 && (power & 1) != 0 ? QStringLiteral("power on") : QStringLiteral("power off")));
     display.setCell(2, 11, QStringLiteral("NFC model    : ") + m.hex(1) + m.hex(2) + m.hex(3));
 }
 
 void showModuleClock(MonitorDisplay &display, const JsonPayload &m)
 {
-    display.setCell(2, 12, QStringLiteral("RTC          : 20") + m.hex(6) + QLatin1Char('-') + m.hex(5) + QLatin1Char('-')
-                               + m.hex(4) + QLatin1Char(' ') + m.hex(2) + QLatin1Char(':') + m.hex(1) + QLatin1Char(':')
-                               + m.hex(0) + QStringLiteral("  ") + m.decText(9) + QStringLiteral("  ") + m.decText(10)
-                               + QStringLiteral("  ") + m.decText(11));
+    display.setCell(2, 12,
+                    QStringLiteral("RTC          : 20") + m.hex(6) + QLatin1Char('-') + m.hex(5) + QLatin1Char('-')
+                        + m.hex(4) + QLatin1Char(' ') + m.hex(2) + QLatin1Char(':') + m.hex(1) + QLatin1Char(':')
+                        + m.hex(0) + QStringLiteral("  ") + m.decText(9) + QStringLiteral("  ") + m.decText(10)
+                        + QStringLiteral("  ") + m.decText(11));
 }
 
 void showLogPointers(MonitorDisplay &display, const JsonPayload &m)

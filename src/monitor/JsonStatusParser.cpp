@@ -23,7 +23,8 @@ constexpr int kInputsFirstRow = 15;
 constexpr int kEventsFirstRow = 16;
 constexpr int kDumpLineBytes = 16;
 
-constexpr std::array kInputNames{"IN 1", "IN 2", "IN 3", "IN 4", "IN 5", "IN 6", "P1", "P2", "BTN ", "Vin ", "Vbat", "Vcha"};
+constexpr std::array kInputNames{"IN 1", "IN 2", "IN 3", "IN 4", "IN 5", "IN 6",
+                                 "P1",   "P2",   "BTN ", "Vin ", "Vbat", "Vcha"};
 
 QString numberText(double value)
 {
@@ -79,8 +80,8 @@ bool showInputs(MonitorDisplay &display, const QJsonObject &object)
         if (!state.isDouble() || !value.isDouble() || !unit.isString())
             return false;
         QString text = QString::number(i + 1) + QLatin1Char(' ') + inputName(i) + QStringLiteral(" state:")
-                       + numberText(state.toDouble()) + QStringLiteral(" val:") + QString::number(value.toDouble(), 'g', 15)
-                       + unit.toString();
+                       + numberText(state.toDouble()) + QStringLiteral(" val:")
+                       + QString::number(value.toDouble(), 'g', 15) + unit.toString();
         if (i < edges.size())
             text += QLatin1Char(' ') + numberText(edges.at(i).toDouble());
         display.setCell(1, static_cast<int>(qMin<qsizetype>(kInputsFirstRow + i, kGridRows)), text);
@@ -113,23 +114,47 @@ void JsonStatusParser::parse(MonitorCore &core, const QString &line)
     const qint64 type = messageType(object);
     const QString m = memberText(object, "M");
     QString trace = core.localTime().toString(QStringLiteral("ss.zzz ")) + QStringLiteral("D:") + QString::number(type)
-                    + QStringLiteral(" F:") + memberText(object, "F") + QStringLiteral(" CB:") + memberText(object, "C");
+                    + QStringLiteral(" F:") + memberText(object, "F") + QStringLiteral(" CB:")
+                    + memberText(object, "C");
     MonitorDisplay &display = core.display();
     const JsonPayload payload(m);
     bool usable = true;
     switch (type) {
-    case 1: showSystemTime(display, payload); break;
-    case 2: showGsmTask(display, JsonPayload(memberText(object, "F")), payload); break;
-    case 7: showHttpClient(display, payload); break;
-    case 13: showMainState(display, payload); break;
-    case 16: gpsPosition_ = showGps(display, payload); break;
-    case 19: usable = showInputs(display, object); break;
-    case 20: showNfcReader(display, payload); break;
-    case 21: showModuleClock(display, payload); break;
-    case 23: showLogPointers(display, payload); break;
-    case 24: showEvents(display, m); break;
-    case 25: printMemory(core, m); break;
-    default: break;
+    case 1:
+        showSystemTime(display, payload);
+        break;
+    case 2:
+        showGsmTask(display, JsonPayload(memberText(object, "F")), payload);
+        break;
+    case 7:
+        showHttpClient(display, payload);
+        break;
+    case 13:
+        showMainState(display, payload);
+        break;
+    case 16:
+        gpsPosition_ = showGps(display, payload);
+        break;
+    case 19:
+        usable = showInputs(display, object);
+        break;
+    case 20:
+        showNfcReader(display, payload);
+        break;
+    case 21:
+        showModuleClock(display, payload);
+        break;
+    case 23:
+        showLogPointers(display, payload);
+        break;
+    case 24:
+        showEvents(display, m);
+        break;
+    case 25:
+        printMemory(core, m);
+        break;
+    default:
+        break;
     }
     if (!usable) {
         core.logPut(QString(), QStringLiteral("JSON ERROR : ") + trace);

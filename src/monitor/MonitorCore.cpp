@@ -8,17 +8,32 @@ namespace {
 
 const QString kResetMark = QStringLiteral("======================= RESET =====================");
 const QString kWaitingText = QStringLiteral("Oczekiwanie na dane");
-const QString kNoDataAlarmText = QStringLiteral(
-    "Przez 120 sekund nie nadeszły żadne dane z urządzenia. Sprawdź zasilanie i podłączenie do PC.");
+const QString kNoDataAlarmText =
+    QStringLiteral("Przez 120 sekund nie nadeszły żadne dane z urządzenia. Sprawdź zasilanie i podłączenie do PC.");
 const QString kUnknown = QStringLiteral("?");
 const QString kNoData = QStringLiteral("Brak danych");
 const QString kNoCount = QStringLiteral("-");
 
 // Labels that the clear-display step sets to "?" with an empty hint.
 constexpr const char *kClearedLabels[] = {
-    "testPeriod", "DateTimeLabel", "WorkingTimeLabel", "centralkaLabel", "csq",
-    "sim", "creg", "gprs", "apn", "server", "ac", "acSkuteczne", "accu",
-    "analog3", "analog4", "temperature", "LabelTLevel1", "labelTLevel2",
+    "testPeriod",
+    "DateTimeLabel",
+    "WorkingTimeLabel",
+    "centralkaLabel",
+    "csq",
+    "sim",
+    "creg",
+    "gprs",
+    "apn",
+    "server",
+    "ac",
+    "acSkuteczne",
+    "accu",
+    "analog3",
+    "analog4",
+    "temperature",
+    "LabelTLevel1",
+    "labelTLevel2",
 };
 
 constexpr int kActivitySteps = 30;
@@ -116,8 +131,7 @@ void MonitorCore::handleLine(const ReceivedLine &line)
         json_.parse(*this, line.text);
         return;
     }
-    logPut(localTime_().toString(QStringLiteral("hh:mm:ss ")) + QString::number(line.terminator)
-               + QLatin1Char(' '),
+    logPut(localTime_().toString(QStringLiteral("hh:mm:ss ")) + QString::number(line.terminator) + QLatin1Char(' '),
            line.text);
     at_.parse(*this, line.text);
 }
@@ -168,8 +182,8 @@ void MonitorCore::poll()
 
 void MonitorCore::noDataTick()
 {
-    display_.waitingBannerText = QStringLiteral("Oczekiwanie na dane (") + QString::number(noDataSeconds_)
-                                 + QStringLiteral("sek.)");
+    display_.waitingBannerText =
+        QStringLiteral("Oczekiwanie na dane (") + QString::number(noDataSeconds_) + QStringLiteral("sek.)");
     ++noDataSeconds_;
     if (noDataSeconds_ > kWaitingBannerAfterS) {
         display_.waitingBannerVisible = true;
@@ -190,11 +204,11 @@ void MonitorCore::activityTick()
     if (!dataArrived_)
         return;
     dataArrived_ = false;
-    const QString arrows = activityStep_ == 0 ? QStringLiteral(">")
+    const QString arrows = activityStep_ == 0   ? QStringLiteral(">")
                            : activityStep_ == 1 ? QStringLiteral(">>")
                                                 : QStringLiteral(">>>");
-    display_.activityText = QStringLiteral("Dane ")
-                            + (QString(activityStep_ + 1, QLatin1Char(' ')) + arrows).left(kActivityWidth);
+    display_.activityText =
+        QStringLiteral("Dane ") + (QString(activityStep_ + 1, QLatin1Char(' ')) + arrows).left(kActivityWidth);
     activityStep_ = activityStep_ >= kActivitySteps ? 0 : activityStep_ + 1;
 }
 

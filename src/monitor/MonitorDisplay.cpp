@@ -14,10 +14,14 @@ constexpr int kGpsMemoLines = 50;
 const char *monitorSoundName(MonitorSound sound)
 {
     switch (sound) {
-    case MonitorSound::Ring: return "RING";
-    case MonitorSound::Message: return "MESSAGE";
-    case MonitorSound::SwitchOn: return "SWITCHON";
-    case MonitorSound::SwitchOff: return "SWITCHOFF";
+    case MonitorSound::Ring:
+        return "RING";
+    case MonitorSound::Message:
+        return "MESSAGE";
+    case MonitorSound::SwitchOn:
+        return "SWITCHON";
+    case MonitorSound::SwitchOff:
+        return "SWITCHOFF";
     }
     return "";
 }

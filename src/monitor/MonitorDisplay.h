@@ -34,7 +34,7 @@ inline constexpr int kTerminalStatusRows = 50;
 // Names of the display items: the controls' object names, the icon rows and grid cells.
 [[nodiscard]] QString inputItem(int input, const char *part);    // "in3.state"
 [[nodiscard]] QString outputItem(int output, const char *part);  // "out2.count"
-[[nodiscard]] QString gridItem(int column, int row);              // "sg[ROW,COL]"
+[[nodiscard]] QString gridItem(int column, int row);             // "sg[ROW,COL]"
 
 // The monitor's display state: every control's text (or icon index, gauge position),
 // its hint and colour, the banners, and the happenings the window replays in order.

@@ -141,7 +141,8 @@ QWidget *MonitorWindow::buildStatusPanels()
     auto *box = new QWidget(this);
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    const auto group = [&](const QString &title, std::initializer_list<std::pair<const char16_t *, const char *>> rows) {
+    const auto group = [&](const QString &title,
+                           std::initializer_list<std::pair<const char16_t *, const char *>> rows) {
         auto *g = new QGroupBox(title, box);
         auto *form = new QGridLayout(g);
         int row = 0;
@@ -152,20 +153,30 @@ QWidget *MonitorWindow::buildStatusPanels()
         layout->addWidget(g);
         return form;
     };
-    group(QStringLiteral("Zasilanie"), {{u"AC:", "ac"}, {u"AC skuteczne:", "acSkuteczne"}, {u"Akumulator:", "accu"},
-                                        {u"Analog 3:", "analog3"}, {u"Analog 4:", "analog4"},
-                                        {u"Fendrik RSSI:", "temperature"}, {u"Temperatura 1:", "LabelTLevel1"},
+    group(QStringLiteral("Zasilanie"), {{u"AC:", "ac"},
+                                        {u"AC skuteczne:", "acSkuteczne"},
+                                        {u"Akumulator:", "accu"},
+                                        {u"Analog 3:", "analog3"},
+                                        {u"Analog 4:", "analog4"},
+                                        {u"Fendrik RSSI:", "temperature"},
+                                        {u"Temperatura 1:", "LabelTLevel1"},
                                         {u"Temperatura 2:", "labelTLevel2"}});
-    QGridLayout *gsm = group(QStringLiteral("Telefon GSM"), {{u"SIM:", "sim"}, {u"Sieć:", "creg"}, {u"Poziom:", "csq"},
-                                                             {u"GPRS:", "gprs"}, {u"APN:", "apn"}, {u"Serwer:", "server"}});
+    QGridLayout *gsm = group(QStringLiteral("Telefon GSM"), {{u"SIM:", "sim"},
+                                                             {u"Sieć:", "creg"},
+                                                             {u"Poziom:", "csq"},
+                                                             {u"GPRS:", "gprs"},
+                                                             {u"APN:", "apn"},
+                                                             {u"Serwer:", "server"}});
     csqGauge_ = new QProgressBar(box);
     csqGauge_->setObjectName(QStringLiteral("csqGauge"));
     csqGauge_->setRange(0, 31);
     gsm->addWidget(csqGauge_, gsm->rowCount(), 0, 1, 2);
-    QGridLayout *module = group(QStringLiteral("Urządzenie"),
-                                {{u"Test okresowy:", "testPeriod"}, {u"Zegar:", "DateTimeLabel"},
-                                 {u"Czas pracy:", "WorkingTimeLabel"}, {u"Centrala:", "centralkaLabel"},
-                                 {u"Linia:", "LabelLine"}, {u"Reset liczników:", "fLabelOutputReset"}});
+    QGridLayout *module = group(QStringLiteral("Urządzenie"), {{u"Test okresowy:", "testPeriod"},
+                                                               {u"Zegar:", "DateTimeLabel"},
+                                                               {u"Czas pracy:", "WorkingTimeLabel"},
+                                                               {u"Centrala:", "centralkaLabel"},
+                                                               {u"Linia:", "LabelLine"},
+                                                               {u"Reset liczników:", "fLabelOutputReset"}});
     resetCaption_ = new QLabel(QStringLiteral("Przyczyna resetu urządzenia:"), box);
     resetCaption_->setObjectName(QStringLiteral("resetCaption"));
     resetCaption_->installEventFilter(this);
@@ -206,7 +217,8 @@ QWidget *MonitorWindow::buildButtons()
     selfTestButton_ = add(QStringLiteral("SELF TEST"), "selfTestButton", &MonitorWindow::selfTestClicked);
     tagsButton_ = add(QStringLiteral("Dodaj TAGi"), "tagsButton", &MonitorWindow::addTagsClicked);
     firmwareButton_ = add(QStringLiteral("&Firmware"), "firmwareButton", &MonitorWindow::firmwareClicked);
-    sendForAnalysisButton_ = add(QStringLiteral("  Wyślij dane do analizy  "), "sendButton", &MonitorWindow::sendForAnalysisClicked);
+    sendForAnalysisButton_ =
+        add(QStringLiteral("  Wyślij dane do analizy  "), "sendButton", &MonitorWindow::sendForAnalysisClicked);
     labelTcpSent_ = new QLabel(box);
     labelTcpSent_->setObjectName(QStringLiteral("LabelTcpSent"));
     layout->addWidget(labelTcpSent_);
@@ -252,10 +264,12 @@ void MonitorWindow::mirrorItem(const QString &item, const QString &value)
     if (QLabel *label = labels_.value(item)) {
         label->setText(value);
         label->setToolTip(hint);
-        static const QHash<MonitorTone, QString> colours{
-            {MonitorTone::Plain, QString()}, {MonitorTone::Black, QStringLiteral("color: black")},
-            {MonitorTone::Red, QStringLiteral("color: red")}, {MonitorTone::Green, QStringLiteral("color: green")},
-            {MonitorTone::Yellow, QStringLiteral("color: #b0a000")}, {MonitorTone::Lime, QStringLiteral("color: #40c000")}};
+        static const QHash<MonitorTone, QString> colours{{MonitorTone::Plain, QString()},
+                                                         {MonitorTone::Black, QStringLiteral("color: black")},
+                                                         {MonitorTone::Red, QStringLiteral("color: red")},
+                                                         {MonitorTone::Green, QStringLiteral("color: green")},
+                                                         {MonitorTone::Yellow, QStringLiteral("color: #b0a000")},
+                                                         {MonitorTone::Lime, QStringLiteral("color: #40c000")}};
         label->setStyleSheet(colours.value(core_->display().tone(item)));
     }
 }

@@ -47,7 +47,8 @@ void MonitorPrintout::printLine(const QString &text)
 QStringList replayCapture(QByteArrayView capture, bool qebFamily, bool showAll, const QDateTime &now)
 {
     ManualClock clock;
-    MonitorCore core(clock, [now] { return now; }, qebFamily);
+    MonitorCore core(
+        clock, [now] { return now; }, qebFamily);
     core.terminal().showAll = showAll;
     core.show();
     core.clearDisplay();

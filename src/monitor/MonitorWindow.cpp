@@ -45,8 +45,8 @@ constexpr std::array kTerminalSwitch{Qt::Key_F5, Qt::Key_F8, Qt::Key_F6, Qt::Key
 }  // namespace
 
 MonitorWindow::MonitorWindow(TerminalWindow &terminal, QWidget *parent)
-    : QDialog(parent), terminal_(terminal),
-      core_(std::make_unique<MonitorCore>(clock_, [] { return QDateTime::currentDateTime(); }, false))
+    : QDialog(parent), terminal_(terminal), core_(std::make_unique<MonitorCore>(
+                                                clock_, [] { return QDateTime::currentDateTime(); }, false))
 {
     setObjectName(QStringLiteral("TShowForm"));
     setWindowTitle(QStringLiteral("Monitor pracy urządzenia"));
@@ -58,15 +58,19 @@ MonitorWindow::MonitorWindow(TerminalWindow &terminal, QWidget *parent)
 
     connect(&link_, &MonitorLink::opened, this, &MonitorWindow::lineOpened);
     connect(&link_, &MonitorLink::bytesReceived, this, &MonitorWindow::bytesReceived);
-    connect(&link_, &MonitorLink::writeFailed, this,
-            [this] { terminal_.appendLog({QStringLiteral("#BŁĄD# Zapis do portu ") + portName_ + QStringLiteral(" nie powiódł się")}); });
+    connect(&link_, &MonitorLink::writeFailed, this, [this] {
+        terminal_.appendLog(
+            {QStringLiteral("#BŁĄD# Zapis do portu ") + portName_ + QStringLiteral(" nie powiódł się")});
+    });
     displayTimer_ = new QTimer(this);
     displayTimer_->setInterval(kDisplayPeriodMs);
     connect(displayTimer_, &QTimer::timeout, this, &MonitorWindow::displayTick);
 
     terminal_.setHost(TerminalHost{
         [this](std::vector<MonitorLink::Write> writes) { link_.send(std::move(writes)); },
-        [this](const QString &line) { core_->logPut(QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss > ")), line); },
+        [this](const QString &line) {
+            core_->logPut(QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss > ")), line);
+        },
         [this] { return core_->log().oldestFirst(); },
         [this] { show(); },
         [this] { close(); },
@@ -88,9 +92,15 @@ MonitorWindow::~MonitorWindow()
     releasePort();
 }
 
-void MonitorWindow::setUploadServer(const UploadServer &server) { upload_->setServer(server); }
+void MonitorWindow::setUploadServer(const UploadServer &server)
+{
+    upload_->setServer(server);
+}
 
-void MonitorWindow::sendForAnalysisClicked() { uploadWindow_->exec(); }
+void MonitorWindow::sendForAnalysisClicked()
+{
+    uploadWindow_->exec();
+}
 
 void MonitorWindow::feedUpload()
 {
@@ -114,7 +124,8 @@ void MonitorWindow::setQebMode(bool on)
     if (on == qeb_)
         return;
     qeb_ = on;
-    core_ = std::make_unique<MonitorCore>(clock_, [] { return QDateTime::currentDateTime(); }, qeb_);
+    core_ = std::make_unique<MonitorCore>(
+        clock_, [] { return QDateTime::currentDateTime(); }, qeb_);
     shown_.clear();
     applyFamilyLayout();
 }
@@ -212,10 +223,18 @@ void MonitorWindow::mirrorModel()
     }
     for (const MonitorHappening &happening : display.takeHappenings()) {
         switch (happening.kind) {
-        case MonitorHappening::Kind::HistoryAdded: memoHistory_->appendPlainText(happening.text); break;
-        case MonitorHappening::Kind::HistoryCleared: memoHistory_->clear(); break;
-        case MonitorHappening::Kind::Sound: playMonitorSound(happening.sound); break;
-        case MonitorHappening::Kind::NoDataAlarm: errorBox_(happening.text); break;
+        case MonitorHappening::Kind::HistoryAdded:
+            memoHistory_->appendPlainText(happening.text);
+            break;
+        case MonitorHappening::Kind::HistoryCleared:
+            memoHistory_->clear();
+            break;
+        case MonitorHappening::Kind::Sound:
+            playMonitorSound(happening.sound);
+            break;
+        case MonitorHappening::Kind::NoDataAlarm:
+            errorBox_(happening.text);
+            break;
         }
     }
     waitingBanner_->setVisible(display.waitingBannerVisible);
@@ -306,7 +325,8 @@ bool MonitorWindow::saveLogTo(const QString &path, QString *error) const
 void MonitorWindow::saveLogClicked()
 {
     const QString path = QFileDialog::getSaveFileName(
-        this, QString(), QStringLiteral("monitor-%1.log").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+        this, QString(),
+        QStringLiteral("monitor-%1.log").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
     QString error;
     if (!path.isEmpty() && !saveLogTo(path, &error))
         errorBox_(error);
@@ -381,8 +401,8 @@ bool MonitorWindow::eventFilter(QObject *watched, QEvent *event)
     if ((watched == memoHistory_ || watched == grid_) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         switchKeys_ = key == kTerminalSwitch[static_cast<size_t>(switchKeys_)] ? switchKeys_ + 1
-                      : key == kTerminalSwitch[0]                             ? 1
-                                                                              : 0;
+                      : key == kTerminalSwitch[0]                              ? 1
+                                                                               : 0;
         if (switchKeys_ == static_cast<int>(kTerminalSwitch.size())) {
             switchKeys_ = 0;
             toggleTerminal();

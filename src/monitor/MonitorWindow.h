@@ -110,8 +110,8 @@ private:
     std::function<void()> firmwareHandler_;
     std::unique_ptr<QSaveFile> rawCapture_;
     QTimer *displayTimer_ = nullptr;
-    QHash<QString, QLabel *> labels_;       // by item name
-    QHash<QString, QLabel *> iconLabels_;   // in<n>.state/arm/icon3, out<n>.state
+    QHash<QString, QLabel *> labels_;      // by item name
+    QHash<QString, QLabel *> iconLabels_;  // in<n>.state/arm/icon3, out<n>.state
     QHash<QString, QString> shown_;
     QProgressBar *csqGauge_ = nullptr;
     QProgressBar *historyUsage_ = nullptr;

@@ -15,7 +15,10 @@ constexpr quint16 kHttpPort = 80;
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString failureMessage() { return QStringLiteral("Błąd wysyłania danych na serwer ! Operacja przerwana."); }
+QString failureMessage()
+{
+    return QStringLiteral("Błąd wysyłania danych na serwer ! Operacja przerwana.");
+}
 
 }  // namespace
 
@@ -44,12 +47,10 @@ QByteArray uploadRequest(const QString &hostHeader, const QString &phone, int co
 {
     const QByteArray body = toCp1250(phone + QLatin1Char(';') + QString::number(counter) + QLatin1Char(';') + kCrLf
                                      + QStringLiteral("*********") + kCrLf + collected);
-    const QByteArray head = toCp1250(QStringLiteral("POST %1 HTTP/1.1").arg(QLatin1String(kPath)) + kCrLf
-                                     + QStringLiteral("Host: ") + hostHeader + kCrLf
-                                     + QStringLiteral("Content-Type: text/plain") + kCrLf
-                                     + QStringLiteral("Connection: keep-alive") + kCrLf
-                                     + QStringLiteral("Content-Length: ") + QString::number(body.size()) + kCrLf
-                                     + kCrLf);
+    const QByteArray head = toCp1250(
+        QStringLiteral("POST %1 HTTP/1.1").arg(QLatin1String(kPath)) + kCrLf + QStringLiteral("Host: ") + hostHeader
+        + kCrLf + QStringLiteral("Content-Type: text/plain") + kCrLf + QStringLiteral("Connection: keep-alive") + kCrLf
+        + QStringLiteral("Content-Length: ") + QString::number(body.size()) + kCrLf + kCrLf);
     return head + body;
 }
 
@@ -58,7 +59,10 @@ ServerUpload::ServerUpload(const TickClock &clock, UploadServer server, QObject 
 {
 }
 
-ServerUpload::~ServerUpload() { closeSocket(); }
+ServerUpload::~ServerUpload()
+{
+    closeSocket();
+}
 
 bool ServerUpload::start(const QString &phone)
 {
@@ -107,7 +111,10 @@ void ServerUpload::appendCollected(const QString &lines)
     collected_.remove(0, cut < 0 ? collected_.size() : cut + 1);
 }
 
-QString ServerUpload::activityText() const { return QStringLiteral("ORVEL (%1)").arg(counter_); }
+QString ServerUpload::activityText() const
+{
+    return QStringLiteral("ORVEL (%1)").arg(counter_);
+}
 
 void ServerUpload::poll()
 {

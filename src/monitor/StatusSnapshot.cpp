@@ -12,10 +12,26 @@ namespace {
 const QString kUnknown = QStringLiteral("?");
 
 enum Field {
-    kFieldAc = 1, kFieldAccu = 2, kFieldAnalog3 = 3, kFieldAnalog4 = 4, kFieldRssi = 5, kFieldCreg = 6,
-    kFieldCsq = 7, kFieldGprs = 8, kFieldApn = 9, kFieldPanel = 10, kFieldInputs = 11, kFieldOutputs = 12,
-    kFieldArming = 13, kFieldInputFlags = 14, kFieldEventsFrom = 15, kFieldEventsTo = 16, kFieldTestPeriod = 17,
-    kFieldTemperature1 = 18, kFieldTemperature2 = 19, kFieldLine = 22,
+    kFieldAc = 1,
+    kFieldAccu = 2,
+    kFieldAnalog3 = 3,
+    kFieldAnalog4 = 4,
+    kFieldRssi = 5,
+    kFieldCreg = 6,
+    kFieldCsq = 7,
+    kFieldGprs = 8,
+    kFieldApn = 9,
+    kFieldPanel = 10,
+    kFieldInputs = 11,
+    kFieldOutputs = 12,
+    kFieldArming = 13,
+    kFieldInputFlags = 14,
+    kFieldEventsFrom = 15,
+    kFieldEventsTo = 16,
+    kFieldTestPeriod = 17,
+    kFieldTemperature1 = 18,
+    kFieldTemperature2 = 19,
+    kFieldLine = 22,
 };
 
 constexpr int kCsqUnknown = 0x63;  // the modem's 99: no signal measured
@@ -92,7 +108,9 @@ void recordHealth(MonitorCore &core, const StatusFields &fields)
         return v ? *v * 0.1 + offset : NAN;
     };
     const std::optional<qint64> csq = fields.number(kFieldCsq);
-    sample.values[HealthHistory::Csq] = !csq ? NAN : *csq == kCsqUnknown ? 0.0 : static_cast<double>(qMin<qint64>(*csq, kCsqMax));
+    sample.values[HealthHistory::Csq] = !csq                  ? NAN
+                                        : *csq == kCsqUnknown ? 0.0
+                                                              : static_cast<double>(qMin<qint64>(*csq, kCsqMax));
     sample.values[HealthHistory::Ac] = fields.text(kFieldAc) == QLatin1String("00") ? 0.0 : volts(kFieldAc, 0.5);
     sample.values[HealthHistory::Accu] = volts(kFieldAccu, 0.0);
     sample.values[HealthHistory::Analog3] = volts(kFieldAnalog3, 0.0);
@@ -155,7 +173,8 @@ void AtStatusParser::showVoltagesAndGsm(MonitorCore &core, const StatusFields &f
         display.set(gauge, QStringLiteral("0"), kUnknown);
     } else {
         const int level = *csq == kCsqUnknown ? 0 : static_cast<int>(qMin<qint64>(*csq, kCsqMax));
-        display.set(gauge, QString::number(level), *csq == kCsqUnknown ? QStringLiteral("99") : hintOf(fields, kFieldCsq));
+        display.set(gauge, QString::number(level),
+                    *csq == kCsqUnknown ? QStringLiteral("99") : hintOf(fields, kFieldCsq));
         display.setTone(gauge, level < 8 ? MonitorTone::Red : level <= 16 ? MonitorTone::Yellow : MonitorTone::Lime);
         display.set(QStringLiteral("csq"), QString::number(level * 100 / kCsqMax) + QLatin1Char('%'),
                     hintOf(fields, kFieldCsq));
@@ -163,14 +182,16 @@ void AtStatusParser::showVoltagesAndGsm(MonitorCore &core, const StatusFields &f
     showField(display, fields, kFieldGprs, "gprs",
               [](qint64 v) { return (v & 0x04) != 0 ? QStringLiteral("TAK") : QStringLiteral("NIE"); });
     showField(display, fields, kFieldApn, "apn", [](qint64 v) {
-        return v == 8 ? QStringLiteral("Połączony z serwerem")
-                      : v >= 4 ? QStringLiteral("Połączony z APNem") : QStringLiteral("Brak");
+        return v == 8   ? QStringLiteral("Połączony z serwerem")
+               : v >= 4 ? QStringLiteral("Połączony z APNem")
+                        : QStringLiteral("Brak");
     });
     const std::optional<qint64> panel = fields.number(kFieldPanel);
     panelEnabled_ = panel && *panel != 0;
     showField(display, fields, kFieldPanel, "centralkaLabel",
               [](qint64 v) { return v == 0 ? QStringLiteral("Wyłączona") : QStringLiteral("Włączona"); });
-    showField(display, fields, kFieldTestPeriod, "testPeriod", [](qint64 v) { return QString::number(v) + QStringLiteral(" min."); });
+    showField(display, fields, kFieldTestPeriod, "testPeriod",
+              [](qint64 v) { return QString::number(v) + QStringLiteral(" min."); });
     showField(display, fields, kFieldTemperature1, "LabelTLevel1", degrees);
     showField(display, fields, kFieldTemperature2, "labelTLevel2", degrees);
 }
@@ -191,7 +212,8 @@ void AtStatusParser::showInputsAndOutputs(MonitorCore &core, const StatusFields 
         previousInputs_ = w;
         const bool disarmed = (w & kDisarmedBit) != 0;
         if (panelEnabled_)
-            display.set(QStringLiteral("centralkaLabel"), disarmed ? QStringLiteral("Rozbrojona") : QStringLiteral("Uzbrojona"));
+            display.set(QStringLiteral("centralkaLabel"),
+                        disarmed ? QStringLiteral("Rozbrojona") : QStringLiteral("Uzbrojona"));
         for (int i = 1; i <= kMonitorInputs; ++i) {
             const int mask = 1 << (i - 1);
             if ((w & mask) != 0)
@@ -237,9 +259,10 @@ void AtStatusParser::showCountersAndNumber(MonitorCore &core, const StatusFields
         terminal.setStatusRow(kDialledRow, QStringLiteral("Centrala wybrala numer (dlugosc ") + QString::number(n)
                                                + QStringLiteral(") : ") + number);
         display.clipNumberBold = !number.isEmpty();
-        display.set(clip, number.isEmpty()
-                              ? QString()
-                              : QStringLiteral("Ostatni wybrany przez Centralę numer telefonu (linia TIP-RING): ") + number);
+        display.set(clip,
+                    number.isEmpty()
+                        ? QString()
+                        : QStringLiteral("Ostatni wybrany przez Centralę numer telefonu (linia TIP-RING): ") + number);
     }
 
     const std::vector<QString> outputs = counters(fields, kOutputCounters);

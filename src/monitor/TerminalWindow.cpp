@@ -33,10 +33,19 @@ constexpr char kSmsEnd = 0x1A;
 const QStringList &presetCommands()
 {
     static const QStringList presets{
-        QStringLiteral("AT+TASK=254"), QStringLiteral("AT+CPIN?"), QStringLiteral("AT+CREG?"), QStringLiteral("AT+CSQ"),
-        QStringLiteral("AT+HTTPDATA=20000,20000"), QStringLiteral("AT+HTTPACTION=1"), QStringLiteral("AT+HTTPREAD=10000"),
-        QStringLiteral("AT+HTTPINIT"), QStringLiteral("AT+HTTPTERM"), QStringLiteral("AT+CMGS=\""), QStringLiteral("ATD"),
-        QStringLiteral("ATH"), QStringLiteral("AT+CHUP"),
+        QStringLiteral("AT+TASK=254"),
+        QStringLiteral("AT+CPIN?"),
+        QStringLiteral("AT+CREG?"),
+        QStringLiteral("AT+CSQ"),
+        QStringLiteral("AT+HTTPDATA=20000,20000"),
+        QStringLiteral("AT+HTTPACTION=1"),
+        QStringLiteral("AT+HTTPREAD=10000"),
+        QStringLiteral("AT+HTTPINIT"),
+        QStringLiteral("AT+HTTPTERM"),
+        QStringLiteral("AT+CMGS=\""),
+        QStringLiteral("ATD"),
+        QStringLiteral("ATH"),
+        QStringLiteral("AT+CHUP"),
         QStringLiteral("AT+HTTPPARA=\"URL\",\"http://update.orvel.pl/Xch/UpD.php\""),
     };
     return presets;
@@ -45,11 +54,11 @@ const QStringList &presetCommands()
 const QStringList &searchKeywords()
 {
     static const QStringList words{
-        QStringLiteral("+!E"), QStringLiteral("+!F"), QStringLiteral("+!H"), QStringLiteral("-ACK"),
-        QStringLiteral("ATD"), QStringLiteral("CFUN"), QStringLiteral("CIPOPEN"), QStringLiteral("CIPSEND"),
-        QStringLiteral("CLIP"), QStringLiteral("CMGF"), QStringLiteral("CMGR"), QStringLiteral("CPIN"),
-        QStringLiteral("CPSI"), QStringLiteral("-FIN"), QStringLiteral("-NAK"), QStringLiteral("NETOPEN"),
-        QStringLiteral("OK"), QStringLiteral("ORVH"), QStringLiteral("ORVR"), QStringLiteral("ORVS"),
+        QStringLiteral("+!E"),  QStringLiteral("+!F"),  QStringLiteral("+!H"),     QStringLiteral("-ACK"),
+        QStringLiteral("ATD"),  QStringLiteral("CFUN"), QStringLiteral("CIPOPEN"), QStringLiteral("CIPSEND"),
+        QStringLiteral("CLIP"), QStringLiteral("CMGF"), QStringLiteral("CMGR"),    QStringLiteral("CPIN"),
+        QStringLiteral("CPSI"), QStringLiteral("-FIN"), QStringLiteral("-NAK"),    QStringLiteral("NETOPEN"),
+        QStringLiteral("OK"),   QStringLiteral("ORVH"), QStringLiteral("ORVR"),    QStringLiteral("ORVS"),
     };
     return words;
 }
@@ -247,9 +256,9 @@ QWidget *TerminalWindow::buildTools()
         hide();
     });
     connect(close, &QPushButton::clicked, this, &QDialog::hide);
-    for (QWidget *w : std::initializer_list<QWidget *>{searchField_, keywordList_, searchButton, topButton, hexInput_,
-                                                        hexButton, hexOutput_, progressPanel_, showMonitor, closeMonitor,
-                                                        close})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{searchField_, keywordList_, searchButton, topButton, hexInput_, hexButton,
+                                          hexOutput_, progressPanel_, showMonitor, closeMonitor, close})
         layout->addWidget(w);
     return box;
 }

@@ -57,7 +57,8 @@ void UploadWindow::startStopClicked()
 
 void UploadWindow::refreshCaption()
 {
-    startStop_->setText(upload_.sending() ? QStringLiteral("Przerwij wysyłanie") : QStringLiteral("Rozpocznij wysyłanie"));
+    startStop_->setText(upload_.sending() ? QStringLiteral("Przerwij wysyłanie")
+                                          : QStringLiteral("Rozpocznij wysyłanie"));
 }
 
 }  // namespace kavdex

@@ -12,7 +12,10 @@ constexpr int kMinimumDigits = 9;
 constexpr int kMaximumDigits = kPhoneDigitsPerEntry;
 constexpr int kLeadingZerosRemoved = 2;
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 }  // namespace
 

@@ -7,7 +7,10 @@
 namespace kavdex {
 namespace {
 
-QString utf8(const char *text) { return QString::fromUtf8(text); }
+QString utf8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
 
 // What the encoder says of the characters of one number: empty when it can store them all.
 QStringList characterMessages(QStringView number)

@@ -32,7 +32,10 @@ public:
     }
 };
 
-QString utf8(const char *text) { return QString::fromUtf8(text); }
+QString utf8(const char *text)
+{
+    return QString::fromUtf8(text);
+}
 
 QString withReason(const char *message, const QString &reason)
 {
@@ -171,7 +174,10 @@ void PhoneBaseWindow::selectRow(int row)
     grid_->scrollTo(model_.index(row, 0));
 }
 
-void PhoneBaseWindow::setWaiting(bool waiting) { wait_->setVisible(waiting); }
+void PhoneBaseWindow::setWaiting(bool waiting)
+{
+    wait_->setVisible(waiting);
+}
 
 void PhoneBaseWindow::reportCheck()
 {

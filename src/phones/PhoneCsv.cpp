@@ -76,7 +76,10 @@ QByteArray phoneCsvBytes(const PhoneTable &table)
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }
 
-bool isPhoneCsvName(const QString &path) { return path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive); }
+bool isPhoneCsvName(const QString &path)
+{
+    return path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
+}
 
 bool isPhoneListName(const QString &path)
 {

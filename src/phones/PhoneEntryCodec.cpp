@@ -12,7 +12,10 @@ namespace {
 
 constexpr int kFirstNonDigit = kTxlAlphabetSize;
 
-bool isFaultyNibble(int nibble) { return nibble == 13 || nibble == 14; }
+bool isFaultyNibble(int nibble)
+{
+    return nibble == 13 || nibble == 14;
+}
 
 }  // namespace
 

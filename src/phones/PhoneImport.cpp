@@ -56,9 +56,15 @@ void PhoneImport::setCsvRecords(const QList<PhoneCsvRecord> &records)
         text_ += u'\n';
 }
 
-QStringList PhoneImport::lines() const { return importLines(text_); }
+QStringList PhoneImport::lines() const
+{
+    return importLines(text_);
+}
 
-int PhoneImport::lineCount() const { return importLineCount(text_); }
+int PhoneImport::lineCount() const
+{
+    return importLineCount(text_);
+}
 
 void PhoneImport::removeLeading48()
 {

@@ -120,7 +120,10 @@ void PhoneImportWindow::pasteClicked()
     list_->setPlainText(QGuiApplication::clipboard()->text());
 }
 
-void PhoneImportWindow::clearClicked() { list_->clear(); }
+void PhoneImportWindow::clearClicked()
+{
+    list_->clear();
+}
 
 void PhoneImportWindow::removeLeading48Clicked()
 {

@@ -10,8 +10,14 @@ const QString kSection = QString::fromLatin1(kPhoneListSection);
 const QString kWelcomeKey = QStringLiteral("WELCOME_STRING");
 const QString kGoodbyeKey = QStringLiteral("GOOBYE_STRING");
 
-QString numberKey(int row) { return QStringLiteral("NUMBER_%1").arg(row + 1); }
-QString nameKey(int row) { return QStringLiteral("NAME_%1").arg(row + 1); }
+QString numberKey(int row)
+{
+    return QStringLiteral("NUMBER_%1").arg(row + 1);
+}
+QString nameKey(int row)
+{
+    return QStringLiteral("NAME_%1").arg(row + 1);
+}
 
 }  // namespace
 
@@ -31,7 +37,8 @@ bool loadPhoneList(const QString &path, PhoneTable &table, QString *error)
 {
     const PrivateProfile::LoadResult loaded = PrivateProfile::load(path);
     if (!loaded.error.isEmpty() || !loaded.existed) {
-        *error = loaded.existed ? QStringLiteral("%1: %2").arg(path, loaded.error) : QStringLiteral("Nie ma pliku %1").arg(path);
+        *error = loaded.existed ? QStringLiteral("%1: %2").arg(path, loaded.error)
+                                : QStringLiteral("Nie ma pliku %1").arg(path);
         return false;
     }
     const PrivateProfile &profile = loaded.profile;

@@ -46,9 +46,8 @@ bool PhoneTable::checkNumbers()
 
 int PhoneTable::occupiedCount() const
 {
-    return static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [](const PhoneRow &row) {
-        return !row.number.isEmpty();
-    }));
+    return static_cast<int>(
+        std::count_if(rows_.begin(), rows_.end(), [](const PhoneRow &row) { return !row.number.isEmpty(); }));
 }
 
 int PhoneTable::setSearchText(const QString &text)

@@ -17,7 +17,10 @@ int PhoneTableModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : PhoneTable::rowCount();
 }
 
-int PhoneTableModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 2; }
+int PhoneTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 2;
+}
 
 PhoneRowMark PhoneTableModel::rowMark(int row) const
 {
@@ -120,9 +123,15 @@ void PhoneTableModel::setSearchText(const QString &text)
     Q_EMIT searchApplied(table_.firstMatch());
 }
 
-void PhoneTableModel::setWelcomeText(const QString &text) { table_.setWelcomeText(text); }
+void PhoneTableModel::setWelcomeText(const QString &text)
+{
+    table_.setWelcomeText(text);
+}
 
-void PhoneTableModel::setGoodbyeText(const QString &text) { table_.setGoodbyeText(text); }
+void PhoneTableModel::setGoodbyeText(const QString &text)
+{
+    table_.setGoodbyeText(text);
+}
 
 void PhoneTableModel::rowsRepainted()
 {

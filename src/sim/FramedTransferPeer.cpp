@@ -11,8 +11,14 @@
 namespace kavdex {
 namespace {
 
-int pageOf(const Ptl1DecoderState &request) { return static_cast<int>(request.address >> 16); }
-int sizeOf(const Ptl1DecoderState &request) { return static_cast<int>(request.address & 0xFFFF); }
+int pageOf(const Ptl1DecoderState &request)
+{
+    return static_cast<int>(request.address >> 16);
+}
+int sizeOf(const Ptl1DecoderState &request)
+{
+    return static_cast<int>(request.address & 0xFFFF);
+}
 
 QByteArray dataOf(const Ptl1DecoderState &request)
 {
@@ -65,19 +71,21 @@ std::optional<QByteArray> FramedTransferPeer::feed(char byte, bool inLoader)
     else
         answer = inLoader ? loaderCommand(request) : firmwareCommand(request);
     qCDebug(lcSim).noquote() << (inLoader ? "loader" : "firmware") << "command" << Qt::hex << request.command
-                             << "parameter" << request.parameter << Qt::dec << "page" << pageOf(request)
-                             << "answer"
+                             << "parameter" << request.parameter << Qt::dec << "page" << pageOf(request) << "answer"
                              << (answer ? Ptl1StatusName(statusByte(answer->status)) : QStringLiteral("none"));
     if (!answer)
         return std::nullopt;
-    QByteArray reply = Ptl1Frame::request(kPtl1LetterHex, kPtl1TypeRequest, request.token, request.command,
-                                          request.parameter, static_cast<quint16>(pageOf(request)),
-                                          static_cast<quint16>(sizeOf(request)), answer->data);
+    QByteArray reply =
+        Ptl1Frame::request(kPtl1LetterHex, kPtl1TypeRequest, request.token, request.command, request.parameter,
+                           static_cast<quint16>(pageOf(request)), static_cast<quint16>(sizeOf(request)), answer->data);
     reply[kPtl1StatusOffset] = static_cast<char>(statusByte(answer->status));
     return Ptl1Frame::encode(reply);
 }
 
-bool FramedTransferPeer::silent(int page) const { return page == switches_.silentPage; }
+bool FramedTransferPeer::silent(int page) const
+{
+    return page == switches_.silentPage;
+}
 
 bool FramedTransferPeer::refuse(int page)
 {

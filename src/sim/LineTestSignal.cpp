@@ -7,7 +7,10 @@ namespace kavdex {
 namespace {
 
 // A sample lies in the high half of its tone period when the count of half periods before it is even.
-bool sampleHigh(qint64 sample) { return (sample * 2 * LineTestSignal::kToneHz / LineTestSignal::kSampleRate) % 2 == 0; }
+bool sampleHigh(qint64 sample)
+{
+    return (sample * 2 * LineTestSignal::kToneHz / LineTestSignal::kSampleRate) % 2 == 0;
+}
 
 constexpr qint64 kMsPerSecond = 1000;
 
@@ -27,7 +30,10 @@ qint64 LineTestSignal::dueBy(qint64 nowMs) const
     return (nowMs - startMs_) * kSampleRate / (kSamplesPerByte * kMsPerSecond);
 }
 
-qint64 LineTestSignal::available(qint64 nowMs) const { return std::max<qint64>(0, dueBy(nowMs) - taken_); }
+qint64 LineTestSignal::available(qint64 nowMs) const
+{
+    return std::max<qint64>(0, dueBy(nowMs) - taken_);
+}
 
 QByteArray LineTestSignal::take(qint64 nowMs, qsizetype maxBytes)
 {
@@ -40,7 +46,10 @@ QByteArray LineTestSignal::take(qint64 nowMs, qsizetype maxBytes)
     return bytes;
 }
 
-void LineTestSignal::discard(qint64 nowMs) { taken_ = std::max(taken_, dueBy(nowMs)); }
+void LineTestSignal::discard(qint64 nowMs)
+{
+    taken_ = std::max(taken_, dueBy(nowMs));
+}
 
 std::optional<qint64> LineTestSignal::nextDueMs() const
 {

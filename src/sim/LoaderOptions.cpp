@@ -113,8 +113,9 @@ void addLoaderOptions(QCommandLineParser &parser)
     for (const LoaderOption &option : kOptions) {
         // The table keeps the switch as it is typed; the parser wants it without its dashes.
         const QString name = QString::fromLatin1(option.name).mid(2);
-        parser.addOption(option.takesValue ? QCommandLineOption(name, QString::fromUtf8(option.help), QStringLiteral("X"))
-                                           : QCommandLineOption(name, QString::fromUtf8(option.help)));
+        parser.addOption(option.takesValue
+                             ? QCommandLineOption(name, QString::fromUtf8(option.help), QStringLiteral("X"))
+                             : QCommandLineOption(name, QString::fromUtf8(option.help)));
     }
 }
 

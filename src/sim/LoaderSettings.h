@@ -37,13 +37,13 @@ struct ModuleIdentity {
 
 // Switches that make the loader misbehave in the ways the session must survive.
 struct LoaderFaults {
-    bool noStx = false;                 // no start mark after a reset
-    bool silentAfterAsk = false;        // nothing after "R"
-    bool shortIdentification = false;   // three characters only
-    int badIdentificationChecksums = 0; // this many framed identifications with a wrong checksum
-    bool unknownProtocol = false;       // an unknown protocol character
-    bool restartOnLeave = false;        // restarts (STX right after ETX) when the loader is left
-    bool noEtx = false;                 // never leaves the loader
+    bool noStx = false;                  // no start mark after a reset
+    bool silentAfterAsk = false;         // nothing after "R"
+    bool shortIdentification = false;    // three characters only
+    int badIdentificationChecksums = 0;  // this many framed identifications with a wrong checksum
+    bool unknownProtocol = false;        // an unknown protocol character
+    bool restartOnLeave = false;         // restarts (STX right after ETX) when the loader is left
+    bool noEtx = false;                  // never leaves the loader
 };
 
 struct LoaderSettings {

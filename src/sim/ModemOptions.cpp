@@ -26,10 +26,10 @@ constexpr std::array kRegistrationWords{
 };
 
 constexpr std::array kStepWords{
-    Word<ModemStep>{"ate0", ModemStep::EchoOff},        Word<ModemStep>{"cpin", ModemStep::SimStatus},
-    Word<ModemStep>{"pin", ModemStep::EnterPin},        Word<ModemStep>{"creg", ModemStep::Registration},
-    Word<ModemStep>{"cmgf", ModemStep::TextMode},       Word<ModemStep>{"ccalr", ModemStep::SmsReady},
-    Word<ModemStep>{"cmgs", ModemStep::SendSms},        Word<ModemStep>{"text", ModemStep::SmsText},
+    Word<ModemStep>{"ate0", ModemStep::EchoOff},  Word<ModemStep>{"cpin", ModemStep::SimStatus},
+    Word<ModemStep>{"pin", ModemStep::EnterPin},  Word<ModemStep>{"creg", ModemStep::Registration},
+    Word<ModemStep>{"cmgf", ModemStep::TextMode}, Word<ModemStep>{"ccalr", ModemStep::SmsReady},
+    Word<ModemStep>{"cmgs", ModemStep::SendSms},  Word<ModemStep>{"text", ModemStep::SmsText},
 };
 
 struct ModemOption {
@@ -101,11 +101,15 @@ QString modemOptionsUsage()
 {
     QString text;
     for (const ModemOption &option : kOptions)
-        text += QStringLiteral("  %1 %2\n").arg(QLatin1String(option.name) + QStringLiteral(" X"), -26)
+        text += QStringLiteral("  %1 %2\n")
+                    .arg(QLatin1String(option.name) + QStringLiteral(" X"), -26)
                     .arg(QString::fromUtf8(option.help));
     return text;
 }
 
-QString sentSmsLine(const SentSms &sms) { return QStringLiteral("SMS do %1: %2").arg(sms.number, sms.text); }
+QString sentSmsLine(const SentSms &sms)
+{
+    return QStringLiteral("SMS do %1: %2").arg(sms.number, sms.text);
+}
 
 }  // namespace kavdex

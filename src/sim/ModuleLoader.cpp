@@ -61,7 +61,10 @@ QByteArray semicolonIdentification(const ModuleIdentity &identity)
            + Ptl1Frame::encodeLetterHex(f3);
 }
 
-QByteArray twoDigits(int value) { return QByteArray::number(value).rightJustified(2, '0'); }
+QByteArray twoDigits(int value)
+{
+    return QByteArray::number(value).rightJustified(2, '0');
+}
 
 QByteArray slashIdentification(const ModuleIdentity &identity)
 {
@@ -186,8 +189,8 @@ QByteArray ModuleLoader::answerFrame(const QByteArray &wire, const LoaderSetting
     const QByteArray request = decoder.decode(wire);
     const Ptl1DecoderState &state = decoder.state();
     if (state.error != Ptl1Error::None)
-        return answer(request.size() > kPtl1TokenOffset ? static_cast<quint8>(request.at(kPtl1TokenOffset)) : 0, 0,
-                      0, statusByte(Ptl1Status::FrameCrc));
+        return answer(request.size() > kPtl1TokenOffset ? static_cast<quint8>(request.at(kPtl1TokenOffset)) : 0, 0, 0,
+                      statusByte(Ptl1Status::FrameCrc));
     if (state.command == kPtl1LogIn) {
         QByteArray expected = settings.identity.password.left(4);
         expected.resize(4, '\0');

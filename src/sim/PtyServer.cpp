@@ -51,7 +51,7 @@ bool PtyServer::open(QString *error)
     }
     attached_ = true;
     char name[256] = {};
-    termios raw {};
+    termios raw{};
     ::cfmakeraw(&raw);
     ::cfsetispeed(&raw, B115200);
     ::cfsetospeed(&raw, B115200);

@@ -44,9 +44,15 @@ constexpr ScheduleSample kSchedules[] = {
     {false, u"2024-12-24", 0, 0, u"14:00", u"23:59", 2},
 };
 
-QString text(const char16_t *utf16) { return QString::fromUtf16(utf16); }
+QString text(const char16_t *utf16)
+{
+    return QString::fromUtf16(utf16);
+}
 
-bool hasServer(EditorFamily family) { return family == EditorFamily::Varno || family == EditorFamily::Telmo; }
+bool hasServer(EditorFamily family)
+{
+    return family == EditorFamily::Varno || family == EditorFamily::Telmo;
+}
 
 void fillInputs(EditorModel &m, EditorFamily family)
 {
@@ -88,8 +94,8 @@ QByteArray sampleConfiguration(EditorFamily family)
     applyFamily(m, family);
     loadDefaults(m, phoneBase);
     m.setConfigName(QStringLiteral("magazyn.orv"));
-    m.setText(m.id(QStringLiteral("fOBJECT")), family == EditorFamily::Darso ? QStringLiteral("123")
-                                                                            : QStringLiteral("1234"));
+    m.setText(m.id(QStringLiteral("fOBJECT")),
+              family == EditorFamily::Darso ? QStringLiteral("123") : QStringLiteral("1234"));
     m.setText(m.id(QStringLiteral("fOBJECT_NAME")), QStringLiteral("Magazyn, ul. Polna 12, Kraków"));
     m.setText(m.id(QStringLiteral("fSecurityPhone1")), QStringLiteral("+48601234567"));
     m.setText(m.id(QStringLiteral("fSecurityPhone2")), QStringLiteral("+48512345678"));

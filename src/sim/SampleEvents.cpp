@@ -30,8 +30,8 @@ int bcd(int value)
 
 // Event codes of the standard ring in the order they recur: tests, power, inputs and
 // their restores, the 4/2 and Contact ID reports, a code the view does not name.
-constexpr quint8 kRingCodes[] = {
-    17, 2, 18, 5, 21, 0xFF, 6, 22, 1, 3, 19, 0xFE, 10, 26, 4, 20, 16, 32, 7, 23, 40, 0xFF, 0, 15};
+constexpr quint8 kRingCodes[] = {17, 2,  18, 5,  21, 0xFF, 6, 22, 1,  3,    19, 0xFE,
+                                 10, 26, 4,  20, 16, 32,   7, 23, 40, 0xFF, 0,  15};
 
 // Call/SMS report bytes: reported, failed, partly reported, not reported.
 constexpr quint8 kReportStatus[] = {0x03, 0x02, 0x33, 0x11, 0x00, 0x01};
@@ -88,52 +88,52 @@ void writeRingRecord(char *r, int n, std::mt19937 &rng)
 // flags. Together they cover every line of the decoding table.
 using QebTemplate = std::array<quint8, 10>;
 constexpr QebTemplate kQebTemplates[] = {
-    {0x01, 0x12, 0x34, 0, 0, 0, 0, 0, 0x05, 0x00},        // system start
-    {0x01, 0, 0, 0, 0, 0, 0, 0, 0xB1, 0x00},              // power on test
-    {0x01, 0, 0, 0, 0, 0, 0, 0, 0xB2, 0x00},              // vin connected
-    {0x03, 0, 0, 0, 0, 0, 0, 0, 0xB2, 0x00},              // battery charging
-    {0x04, 0x01, 0, 0, 0, 0, 0, 0, 0xB2, 0x00},           // battery charged (peak)
-    {0x04, 0x05, 0, 0, 0, 0, 0, 0, 0xB2, 0x00},           // battery charged (already)
-    {0x05, 0x00, 0x8A, 0x00, 0x85, 0x00, 0xE6, 0, 0xB6, 0x00},  // voltages
-    {0x02, 0, 0, 0, 0, 0, 0, 0, 0xB1, 0x00},              // disarmed
-    {0x03, 0, 0, 0, 0, 0, 0, 0, 0xB1, 0x00},              // ready to autoarm
-    {0x04, 0x07, 0x71, 0x5E, 0x2A, 0, 0, 0, 0x50, 0x00},  // tag, master
-    {0x04, 0, 0, 0, 0, 0, 0, 0, 0xB1, 0x00},              // arming
-    {0x05, 0, 0, 0, 0, 0, 0, 0, 0xB1, 0x00},              // armed
-    {0x04, 0x03, 0x01, 0, 0, 0, 0, 0, 0xB6, 0x40},        // input 3 to alarm
-    {0x06, 0, 0, 0, 0, 0, 0, 0, 0xB1, 0x40},              // prealarm
-    {0x07, 0x03, 0x02, 0x58, 0, 0, 0, 0, 0xB1, 0x40},     // alarm, input 3
+    {0x01, 0x12, 0x34, 0, 0, 0, 0, 0, 0x05, 0x00},                 // system start
+    {0x01, 0, 0, 0, 0, 0, 0, 0, 0xB1, 0x00},                       // power on test
+    {0x01, 0, 0, 0, 0, 0, 0, 0, 0xB2, 0x00},                       // vin connected
+    {0x03, 0, 0, 0, 0, 0, 0, 0, 0xB2, 0x00},                       // battery charging
+    {0x04, 0x01, 0, 0, 0, 0, 0, 0, 0xB2, 0x00},                    // battery charged (peak)
+    {0x04, 0x05, 0, 0, 0, 0, 0, 0, 0xB2, 0x00},                    // battery charged (already)
+    {0x05, 0x00, 0x8A, 0x00, 0x85, 0x00, 0xE6, 0, 0xB6, 0x00},     // voltages
+    {0x02, 0, 0, 0, 0, 0, 0, 0, 0xB1, 0x00},                       // disarmed
+    {0x03, 0, 0, 0, 0, 0, 0, 0, 0xB1, 0x00},                       // ready to autoarm
+    {0x04, 0x07, 0x71, 0x5E, 0x2A, 0, 0, 0, 0x50, 0x00},           // tag, master
+    {0x04, 0, 0, 0, 0, 0, 0, 0, 0xB1, 0x00},                       // arming
+    {0x05, 0, 0, 0, 0, 0, 0, 0, 0xB1, 0x00},                       // armed
+    {0x04, 0x03, 0x01, 0, 0, 0, 0, 0, 0xB6, 0x40},                 // input 3 to alarm
+    {0x06, 0, 0, 0, 0, 0, 0, 0, 0xB1, 0x40},                       // prealarm
+    {0x07, 0x03, 0x02, 0x58, 0, 0, 0, 0, 0xB1, 0x40},              // alarm, input 3
     {0xA4, 0x86, 0x01, 0x23, 0x45, 0x67, 0x89, 0xFF, 0x81, 0x00},  // SMS to a number
     {0x41, 0x4C, 0x41, 0x52, 0x4D, 0x20, 0x57, 0x45, 0x82, 0x00},  // SMS text
     {0xFF, 0xFF, 0xA4, 0x86, 0x02, 0x34, 0x56, 0x7F, 0x83, 0x00},  // CLIP
-    {0x04, 0x03, 0x00, 0, 0, 0, 0, 0, 0xB6, 0x00},        // input 3 back to normal
-    {0x03, 0x07, 0x71, 0x5E, 0x2A, 0, 0, 0, 0x53, 0x00},  // tag at reader 3
-    {0x04, 0x07, 0x71, 0x5E, 0x2A, 0, 0, 0, 0x50, 0x40},  // tag, not master
-    {0x02, 0, 0, 0, 0, 0, 0, 0, 0xB1, 0x00},              // disarmed
-    {0x02, 0, 0, 0, 0, 0, 0, 0, 0xB2, 0x00},              // vin disconnected
-    {0x05, 0, 0, 0, 0, 0, 0, 0, 0xB2, 0x00},              // battery error
-    {0x04, 0x02, 0, 0, 0, 0, 0, 0, 0xB2, 0x00},           // battery charged (timeout)
-    {0x04, 0x03, 0, 0, 0, 0, 0, 0, 0xB2, 0x00},           // battery charged (Vmax)
-    {0x04, 0x04, 0, 0, 0, 0, 0, 0, 0xB2, 0x00},           // battery charged (overheat)
-    {0x01, 0x02, 0x05, 0, 0, 0, 0, 0, 0xB6, 0x40},        // arm failed
-    {0x02, 0x01, 0, 0, 0, 0, 0, 0, 0xB6, 0x00},           // adding tag by master
-    {0x03, 0, 0, 0, 0, 0, 0, 0, 0xB6, 0x00},              // adding tag finish
-    {0x02, 0x02, 0, 0, 0, 0, 0, 0, 0xB6, 0x00},           // adding tag by PC
-    {0x08, 0, 0, 0, 0, 0, 0, 0, 0xB1, 0x40},              // shredder on
-    {0x09, 0, 0, 0, 0, 0, 0, 0, 0xB1, 0x40},              // system stopped
-    {0x0A, 0, 0, 0, 0, 0, 0, 0, 0xB1, 0x40},              // hardware malfunction
-    {0x0B, 0x02, 0, 0, 0, 0, 0, 0, 0xB1, 0x40},           // door error
-    {0x0E, 0x01, 0x02, 0, 0, 0, 0, 0, 0xB1, 0x40},        // state the view does not know
-    {0x01, 0, 0, 0, 0, 0, 0, 0, 0xB3, 0x00},              // reset button
-    {0x02, 0x03, 0x00, 0, 0, 0, 0, 0, 0x05, 0x00},        // restart request
-    {0x00, 0x19, 0x02, 0, 0, 0, 0, 0, 0x84, 0x40},        // GSM restart
+    {0x04, 0x03, 0x00, 0, 0, 0, 0, 0, 0xB6, 0x00},                 // input 3 back to normal
+    {0x03, 0x07, 0x71, 0x5E, 0x2A, 0, 0, 0, 0x53, 0x00},           // tag at reader 3
+    {0x04, 0x07, 0x71, 0x5E, 0x2A, 0, 0, 0, 0x50, 0x40},           // tag, not master
+    {0x02, 0, 0, 0, 0, 0, 0, 0, 0xB1, 0x00},                       // disarmed
+    {0x02, 0, 0, 0, 0, 0, 0, 0, 0xB2, 0x00},                       // vin disconnected
+    {0x05, 0, 0, 0, 0, 0, 0, 0, 0xB2, 0x00},                       // battery error
+    {0x04, 0x02, 0, 0, 0, 0, 0, 0, 0xB2, 0x00},                    // battery charged (timeout)
+    {0x04, 0x03, 0, 0, 0, 0, 0, 0, 0xB2, 0x00},                    // battery charged (Vmax)
+    {0x04, 0x04, 0, 0, 0, 0, 0, 0, 0xB2, 0x00},                    // battery charged (overheat)
+    {0x01, 0x02, 0x05, 0, 0, 0, 0, 0, 0xB6, 0x40},                 // arm failed
+    {0x02, 0x01, 0, 0, 0, 0, 0, 0, 0xB6, 0x00},                    // adding tag by master
+    {0x03, 0, 0, 0, 0, 0, 0, 0, 0xB6, 0x00},                       // adding tag finish
+    {0x02, 0x02, 0, 0, 0, 0, 0, 0, 0xB6, 0x00},                    // adding tag by PC
+    {0x08, 0, 0, 0, 0, 0, 0, 0, 0xB1, 0x40},                       // shredder on
+    {0x09, 0, 0, 0, 0, 0, 0, 0, 0xB1, 0x40},                       // system stopped
+    {0x0A, 0, 0, 0, 0, 0, 0, 0, 0xB1, 0x40},                       // hardware malfunction
+    {0x0B, 0x02, 0, 0, 0, 0, 0, 0, 0xB1, 0x40},                    // door error
+    {0x0E, 0x01, 0x02, 0, 0, 0, 0, 0, 0xB1, 0x40},                 // state the view does not know
+    {0x01, 0, 0, 0, 0, 0, 0, 0, 0xB3, 0x00},                       // reset button
+    {0x02, 0x03, 0x00, 0, 0, 0, 0, 0, 0x05, 0x00},                 // restart request
+    {0x00, 0x19, 0x02, 0, 0, 0, 0, 0, 0x84, 0x40},                 // GSM restart
     {0x03, 0x00, 0x05, 0x0C, 0x03, 0x05, 0x0D, 0x01, 0x05, 0x00},  // firmware change
-    {0x04, 0, 0, 0, 0, 0, 0, 0, 0x05, 0x00},              // new config
-    {0x06, 0, 0, 0, 0, 0, 0, 0, 0x05, 0x00},              // date set by RS
-    {0x07, 0, 0, 0, 0, 0, 0, 0, 0x05, 0x00},              // date set from GSM
-    {0x08, 0, 0, 0, 0, 0, 0, 0, 0x05, 0x00},              // date set by server
-    {0x01, 0x00, 0x00, 0, 0, 0, 0, 0, 0x90, 0x00},        // type the view does not know
-    {0x01, 0, 0, 0, 0, 0, 0, 0, 0xB1, 0x00},              // power on test
+    {0x04, 0, 0, 0, 0, 0, 0, 0, 0x05, 0x00},                       // new config
+    {0x06, 0, 0, 0, 0, 0, 0, 0, 0x05, 0x00},                       // date set by RS
+    {0x07, 0, 0, 0, 0, 0, 0, 0, 0x05, 0x00},                       // date set from GSM
+    {0x08, 0, 0, 0, 0, 0, 0, 0, 0x05, 0x00},                       // date set by server
+    {0x01, 0x00, 0x00, 0, 0, 0, 0, 0, 0x90, 0x00},                 // type the view does not know
+    {0x01, 0, 0, 0, 0, 0, 0, 0, 0xB1, 0x00},                       // power on test
 };
 
 }  // namespace
@@ -159,8 +159,8 @@ QByteArray sampleQebEventMemory()
     for (int n = 0; n < kQebRecordsWritten; ++n) {
         char *block = memory.data() + qsizetype{n + 1} * kEventRecord16Size;
         const QDateTime when = firstEventTime().addSecs(qint64{n} * 613);
-        const int fields[6] = {when.date().year() - 2000, when.date().month(), when.date().day(),
-                               when.time().hour(), when.time().minute(), when.time().second()};
+        const int fields[6] = {when.date().year() - 2000, when.date().month(),  when.date().day(),
+                               when.time().hour(),        when.time().minute(), when.time().second()};
         for (int i = 0; i < 6; ++i)
             block[i] = static_cast<char>(bcd(fields[i]));
         const QebTemplate &kind = kQebTemplates[static_cast<size_t>(n) % std::size(kQebTemplates)];

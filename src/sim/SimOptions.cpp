@@ -43,7 +43,10 @@ constexpr std::array kProgramOptions{
 
 constexpr int kUsageColumn = 21;
 
-QString withoutDashes(const char *name) { return QString::fromLatin1(name).mid(2); }
+QString withoutDashes(const char *name)
+{
+    return QString::fromLatin1(name).mid(2);
+}
 
 std::optional<int> numberOf(const QString &text)
 {
@@ -167,10 +170,9 @@ std::optional<SimOptions> parseSimOptions(const QStringList &arguments, QString 
 
 QString simUsage()
 {
-    QString text = QStringLiteral(
-        "Użycie: kavdex-sim [--link ŚCIEŻKA] [--state-dir KATALOG] [przełączniki]\n"
-        "Udostępnia moduł wirtualny na pseudoterminalu i wypisuje jego ścieżkę;\n"
-        "z --link ŚCIEŻKA tworzy też dowiązanie symboliczne do niego.\n");
+    QString text = QStringLiteral("Użycie: kavdex-sim [--link ŚCIEŻKA] [--state-dir KATALOG] [przełączniki]\n"
+                                  "Udostępnia moduł wirtualny na pseudoterminalu i wypisuje jego ścieżkę;\n"
+                                  "z --link ŚCIEŻKA tworzy też dowiązanie symboliczne do niego.\n");
     for (const ProgramOption &option : kProgramOptions) {
         QString left = QString::fromLatin1(option.name);
         if (option.valueName)

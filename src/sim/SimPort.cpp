@@ -11,7 +11,10 @@ SimPort::SimPort(std::shared_ptr<VirtualModule> module, TickClock &clock, QStrin
 {
 }
 
-SimPort::~SimPort() { close(); }
+SimPort::~SimPort()
+{
+    close();
+}
 
 bool SimPort::open(QString *error)
 {
@@ -78,6 +81,9 @@ bool SimPort::setRts(bool on)
     return true;
 }
 
-bool SimPort::setDtr(bool /*on*/) { return open_; }
+bool SimPort::setDtr(bool /*on*/)
+{
+    return open_;
+}
 
 }  // namespace kavdex

@@ -10,7 +10,18 @@ namespace kavdex {
 namespace {
 
 enum Kind {
-    kResetReason, kSimState, kRegistration, kClock, kSnapshot, kJsonRound, kGps, kLiveEvent, kCall, kSms, kSmsText, kSmsEnd,
+    kResetReason,
+    kSimState,
+    kRegistration,
+    kClock,
+    kSnapshot,
+    kJsonRound,
+    kGps,
+    kLiveEvent,
+    kCall,
+    kSms,
+    kSmsText,
+    kSmsEnd,
 };
 
 constexpr const char *kCaller = "+48600100200";
@@ -64,10 +75,17 @@ QByteArray liveEvent(int n)
 StatusScript::StatusScript(bool qeb, StatusFault fault) : qeb_(qeb), fault_(fault)
 {
     streams_ = {
-        {0, 0, kResetReason}, {300, 0, kSimState}, {600, 0, kRegistration}, {700, kRoundPeriodMs, kClock},
+        {0, 0, kResetReason},
+        {300, 0, kSimState},
+        {600, 0, kRegistration},
+        {700, kRoundPeriodMs, kClock},
         {1000, qeb ? kSnapshotPeriodMs / 11 : kSnapshotPeriodMs, qeb ? kJsonRound : kSnapshot},
-        {1500, kGpsPeriodMs, kGps}, {2000, kRoundPeriodMs, kLiveEvent}, {4000, kRoundPeriodMs, kCall},
-        {9000, kRoundPeriodMs, kSms}, {9001, kRoundPeriodMs, kSmsText}, {9002, kRoundPeriodMs, kSmsEnd},
+        {1500, kGpsPeriodMs, kGps},
+        {2000, kRoundPeriodMs, kLiveEvent},
+        {4000, kRoundPeriodMs, kCall},
+        {9000, kRoundPeriodMs, kSms},
+        {9001, kRoundPeriodMs, kSmsText},
+        {9002, kRoundPeriodMs, kSmsEnd},
     };
 }
 
@@ -97,18 +115,30 @@ QByteArray StatusScript::make(Stream &stream) const
     case kResetReason:
         return fault_ == StatusFault::WrongPin ? QByteArrayLiteral("AT+ORVR=03") : QByteArrayLiteral("AT+ORVR=F0");
     case kSimState:
-        return fault_ == StatusFault::BlockedSim ? QByteArrayLiteral("+CPIN: SIM PUK") : QByteArrayLiteral("+CPIN: READY");
-    case kRegistration: return QByteArrayLiteral("+CREG: 0,1");
-    case kClock: return QByteArrayLiteral("+CCLK: \"24/05/17,12:30:00+08\"");
-    case kSnapshot: return snapshot(stream.count);
-    case kJsonRound: return jsonMessage(stream.count);
-    case kGps: return QByteArrayLiteral("$GPGGA,123000.00,5213.4567,N,02100.0000,E,1,08,0.9,120.0,M,,M,,*47");
-    case kLiveEvent: return liveEvent(stream.count);
-    case kCall: return QByteArrayLiteral("+CLIP: \"") + kCaller + "\",145,,,,0";
-    case kSms: return QByteArrayLiteral("+CMGR: \"REC UNREAD\",\"") + kCaller + "\",,\"24/05/17,12:30:00+08\"";
-    case kSmsText: return QByteArrayLiteral("STATUS");
-    case kSmsEnd: return QByteArrayLiteral("OK");
-    default: return {};
+        return fault_ == StatusFault::BlockedSim ? QByteArrayLiteral("+CPIN: SIM PUK")
+                                                 : QByteArrayLiteral("+CPIN: READY");
+    case kRegistration:
+        return QByteArrayLiteral("+CREG: 0,1");
+    case kClock:
+        return QByteArrayLiteral("+CCLK: \"24/05/17,12:30:00+08\"");
+    case kSnapshot:
+        return snapshot(stream.count);
+    case kJsonRound:
+        return jsonMessage(stream.count);
+    case kGps:
+        return QByteArrayLiteral("$GPGGA,123000.00,5213.4567,N,02100.0000,E,1,08,0.9,120.0,M,,M,,*47");
+    case kLiveEvent:
+        return liveEvent(stream.count);
+    case kCall:
+        return QByteArrayLiteral("+CLIP: \"") + kCaller + "\",145,,,,0";
+    case kSms:
+        return QByteArrayLiteral("+CMGR: \"REC UNREAD\",\"") + kCaller + "\",,\"24/05/17,12:30:00+08\"";
+    case kSmsText:
+        return QByteArrayLiteral("STATUS");
+    case kSmsEnd:
+        return QByteArrayLiteral("OK");
+    default:
+        return {};
     }
 }
 

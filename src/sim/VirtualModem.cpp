@@ -9,7 +9,10 @@ namespace {
 constexpr char kOk[] = "\r\nOK\r\n";
 constexpr char kError[] = "\r\nERROR\r\n";
 
-QByteArray resultLine(QByteArrayView line) { return "\r\n" + line.toByteArray() + "\r\n" + kOk; }
+QByteArray resultLine(QByteArrayView line)
+{
+    return "\r\n" + line.toByteArray() + "\r\n" + kOk;
+}
 
 // The text between the first pair of double quotes.
 QByteArray quotedArgument(const QByteArray &command, qsizetype from)
@@ -98,7 +101,7 @@ QByteArray VirtualModem::answer(const QByteArray &command)
         if (!registered())
             return resultLine(kGsmNotRegistered);
         return resultLine(switches_.registration == NetworkRegistration::Home ? kGsmRegisteredHome
-                                                                               : kGsmRegisteredRoaming);
+                                                                              : kGsmRegisteredRoaming);
     }
     if (is(kAtTextMode)) {
         if (failsAt(ModemStep::TextMode))

@@ -13,11 +13,17 @@ constexpr int kBitsPerByte = 10;
 // The reset command follows at least this much silence on the line.
 constexpr qint64 kResetPauseMs = 10;
 
-char flag(bool on) { return on ? kFlagYes : kFlagNo; }
+char flag(bool on)
+{
+    return on ? kFlagYes : kFlagNo;
+}
 
 }  // namespace
 
-VirtualModule::VirtualModule(VirtualModuleSettings settings) : settings_(settings) { memoriesFromIdentity(); }
+VirtualModule::VirtualModule(VirtualModuleSettings settings) : settings_(settings)
+{
+    memoriesFromIdentity();
+}
 
 void VirtualModule::memoriesFromIdentity()
 {
@@ -334,8 +340,8 @@ std::optional<qint64> VirtualModule::nextStatusMs() const
     if (status_)
         return statusStartMs_ + status_->nextMs();
     // The line test firmware streams its samples and nothing else.
-    if (settings_.lineTestFirmware || !attached_ || heldInReset_ || pcSpoke_ || firmwareStartsMs_ < 0 || !memories_.configured
-        || !memories_.firmwareInstalled)
+    if (settings_.lineTestFirmware || !attached_ || heldInReset_ || pcSpoke_ || firmwareStartsMs_ < 0
+        || !memories_.configured || !memories_.firmwareInstalled)
         return std::nullopt;
     return firmwareStartsMs_;
 }

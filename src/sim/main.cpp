@@ -25,7 +25,10 @@ constexpr int kServeStepMs = 100;
 std::atomic<bool> stopRequested = false;
 static_assert(std::atomic<bool>::is_always_lock_free);
 
-extern "C" void requestStop(int) { stopRequested.store(true); }
+extern "C" void requestStop(int)
+{
+    stopRequested.store(true);
+}
 
 void installStopHandlers()
 {

@@ -53,7 +53,10 @@ const std::array kRows{
 
 }  // namespace
 
-std::span<const CaptionRow> captionRows() { return kRows; }
+std::span<const CaptionRow> captionRows()
+{
+    return kRows;
+}
 
 QString caption(int language, int slot)
 {

@@ -31,6 +31,9 @@ void HelpWindow::prepare(int topic)
         memo_->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-QString HelpWindow::text() const { return memo_->toPlainText(); }
+QString HelpWindow::text() const
+{
+    return memo_->toPlainText();
+}
 
 }  // namespace kavdex

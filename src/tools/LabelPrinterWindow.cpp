@@ -97,7 +97,10 @@ QString LabelPrinterWindow::selectedPrinter() const
     return item != nullptr ? item->text() : QString();
 }
 
-QString LabelPrinterWindow::status() const { return status_->text(); }
+QString LabelPrinterWindow::status() const
+{
+    return status_->text();
+}
 
 void LabelPrinterWindow::printClicked()
 {
@@ -107,7 +110,8 @@ void LabelPrinterWindow::printClicked()
     // The spooler may take its time (a remote server); the window stays responsive meanwhile.
     worker_ = QThread::create([this, printer = selectedPrinter(), files = labelFiles_] {
         const LabelPrintResult result = printLabelFile(printer, files);
-        QMetaObject::invokeMethod(this, [this, result] { finishPrint(result); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, result] { finishPrint(result); }, Qt::QueuedConnection);
     });
     worker_->start();
 }

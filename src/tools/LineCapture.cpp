@@ -34,7 +34,10 @@ void put16(QByteArray &out, quint16 value)
 
 }  // namespace
 
-LineCapture::LineCapture() { buffer_.reserve(kLineCaptureCapacity); }
+LineCapture::LineCapture()
+{
+    buffer_.reserve(kLineCaptureCapacity);
+}
 
 qsizetype LineCapture::append(QByteArrayView chunk)
 {
@@ -86,8 +89,7 @@ QByteArray lineCaptureWav(QByteArrayView captured)
 QString lineCaptureFileName(const QString &directory, const QDateTime &localTime)
 {
     return QDir(directory).filePath(QStringLiteral("ORVEL-TIP-RING_")
-                                    + localTime.toString(QStringLiteral("yyyyMMdd_HHmmss"))
-                                    + QStringLiteral(".wav"));
+                                    + localTime.toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".wav"));
 }
 
 LineCaptureSaved saveLineCapture(const QString &directory, const QDateTime &localTime, QByteArrayView captured)

@@ -16,7 +16,8 @@ namespace {
 constexpr int kCountPeriodMs = 100;
 constexpr int kRatePeriodMs = 1000;
 
-QLabel *addLabel(QGridLayout *grid, QWidget *parent, const QString &text, int row, int column, const char *name = nullptr)
+QLabel *addLabel(QGridLayout *grid, QWidget *parent, const QString &text, int row, int column,
+                 const char *name = nullptr)
 {
     auto *label = new QLabel(text, parent);
     if (name != nullptr)
@@ -62,7 +63,10 @@ LineCaptureWindow::LineCaptureWindow(QWidget *parent)
     });
 }
 
-LineCaptureWindow::~LineCaptureWindow() { stream_.stop(); }
+LineCaptureWindow::~LineCaptureWindow()
+{
+    stream_.stop();
+}
 
 void LineCaptureWindow::setNotices(Notice error, Notice information)
 {
@@ -104,11 +108,20 @@ void LineCaptureWindow::openFailed(const QString &portName)
     errorBox_(parentWidget(), QStringLiteral("Błąd otwarcia portu ") + portName);
 }
 
-void LineCaptureWindow::received(const QByteArray &bytes) { capture_.append(bytes); }
+void LineCaptureWindow::received(const QByteArray &bytes)
+{
+    capture_.append(bytes);
+}
 
-void LineCaptureWindow::showCount() { count_->setText(QString::number(capture_.count())); }
+void LineCaptureWindow::showCount()
+{
+    count_->setText(QString::number(capture_.count()));
+}
 
-void LineCaptureWindow::showRate() { rate_->setText(QString::number(capture_.secondElapsed())); }
+void LineCaptureWindow::showRate()
+{
+    rate_->setText(QString::number(capture_.secondElapsed()));
+}
 
 void LineCaptureWindow::saveClicked()
 {

@@ -18,10 +18,10 @@ constexpr quint8 kModemParameter = 1;
 
 // Keys whose Windows virtual-key code differs from their Qt code.
 constexpr std::array<std::pair<int, quint8>, 19> kVirtualKeys{{
-    {Qt::Key_Backspace, 0x08}, {Qt::Key_Tab, 0x09},    {Qt::Key_Return, 0x0D}, {Qt::Key_Enter, 0x0D},
-    {Qt::Key_Shift, 0x10},     {Qt::Key_Control, 0x11}, {Qt::Key_Alt, 0x12},   {Qt::Key_Escape, 0x1B},
+    {Qt::Key_Backspace, 0x08}, {Qt::Key_Tab, 0x09},     {Qt::Key_Return, 0x0D},   {Qt::Key_Enter, 0x0D},
+    {Qt::Key_Shift, 0x10},     {Qt::Key_Control, 0x11}, {Qt::Key_Alt, 0x12},      {Qt::Key_Escape, 0x1B},
     {Qt::Key_Space, 0x20},     {Qt::Key_PageUp, 0x21},  {Qt::Key_PageDown, 0x22}, {Qt::Key_End, 0x23},
-    {Qt::Key_Home, 0x24},      {Qt::Key_Left, 0x25},    {Qt::Key_Up, 0x26},    {Qt::Key_Right, 0x27},
+    {Qt::Key_Home, 0x24},      {Qt::Key_Left, 0x25},    {Qt::Key_Up, 0x26},       {Qt::Key_Right, 0x27},
     {Qt::Key_Down, 0x28},      {Qt::Key_Insert, 0x2D},  {Qt::Key_Delete, 0x2E},
 }};
 
@@ -29,8 +29,8 @@ constexpr std::array<std::pair<int, quint8>, 19> kVirtualKeys{{
 
 QByteArray moduleTerminalKeyFrame(quint8 virtualKey)
 {
-    return Ptl1Frame::encode(Ptl1Frame::request(kPtl1LetterHex, kPtl1TypeNoAnswer, 0, kModemCommand, kModemParameter,
-                                                0, 1, QByteArray(1, static_cast<char>(virtualKey))));
+    return Ptl1Frame::encode(Ptl1Frame::request(kPtl1LetterHex, kPtl1TypeNoAnswer, 0, kModemCommand, kModemParameter, 0,
+                                                1, QByteArray(1, static_cast<char>(virtualKey))));
 }
 
 std::optional<quint8> windowsVirtualKey(int qtKey)

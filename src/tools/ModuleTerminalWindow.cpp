@@ -59,7 +59,10 @@ ModuleTerminalWindow::ModuleTerminalWindow(QWidget *parent)
     connect(&stream_, &PortStream::received, this, [this](const QByteArray &bytes) { addLine(fromCp1250(bytes)); });
 }
 
-ModuleTerminalWindow::~ModuleTerminalWindow() { stream_.stop(); }
+ModuleTerminalWindow::~ModuleTerminalWindow()
+{
+    stream_.stop();
+}
 
 void ModuleTerminalWindow::openClicked()
 {
@@ -74,9 +77,15 @@ void ModuleTerminalWindow::openClicked()
     }
 }
 
-void ModuleTerminalWindow::closeClicked() { enterState(ModuleTerminalState::Closed); }
+void ModuleTerminalWindow::closeClicked()
+{
+    enterState(ModuleTerminalState::Closed);
+}
 
-void ModuleTerminalWindow::clearLogClicked() { log_->clear(); }
+void ModuleTerminalWindow::clearLogClicked()
+{
+    log_->clear();
+}
 
 bool ModuleTerminalWindow::keyTyped(int qtKey)
 {
@@ -118,6 +127,9 @@ void ModuleTerminalWindow::enterState(ModuleTerminalState state)
     log_->setEnabled(!busy);
 }
 
-void ModuleTerminalWindow::addLine(const QString &line) { log_->appendPlainText(line); }
+void ModuleTerminalWindow::addLine(const QString &line)
+{
+    log_->appendPlainText(line);
+}
 
 }  // namespace kavdex

@@ -23,8 +23,14 @@ ObjectLookupWindow::ObjectLookupWindow(QWidget *parent) : QDialog(parent)
     resize(560, 420);
 }
 
-QStringList ObjectLookupWindow::objectList() const { return list_->toPlainText().split(QLatin1Char('\n')); }
+QStringList ObjectLookupWindow::objectList() const
+{
+    return list_->toPlainText().split(QLatin1Char('\n'));
+}
 
-void ObjectLookupWindow::setObjectList(const QStringList &lines) { list_->setPlainText(lines.join(QLatin1Char('\n'))); }
+void ObjectLookupWindow::setObjectList(const QStringList &lines)
+{
+    list_->setPlainText(lines.join(QLatin1Char('\n')));
+}
 
 }  // namespace kavdex

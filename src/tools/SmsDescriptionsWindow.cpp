@@ -22,8 +22,8 @@ SmsDescriptionsWindow::SmsDescriptionsWindow(QWidget *parent) : QDialog(parent)
     int row = 0;
     for (const ControlCommand &command : commands) {
         table_->setItem(row, 0, new QTableWidgetItem(QString::fromUtf16(command.comment)));
-        table_->setItem(row, 1, new QTableWidgetItem(command.command ? QString::fromLatin1(command.command)
-                                                                     : QString()));
+        table_->setItem(row, 1,
+                        new QTableWidgetItem(command.command ? QString::fromLatin1(command.command) : QString()));
         ++row;
     }
     table_->resizeColumnsToContents();

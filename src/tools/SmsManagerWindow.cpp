@@ -79,7 +79,10 @@ void SmsManagerWindow::setRows(const std::vector<SheetRow> &rows)
     }
 }
 
-int SmsManagerWindow::rowCount() const { return static_cast<int>(rows_.size()); }
+int SmsManagerWindow::rowCount() const
+{
+    return static_cast<int>(rows_.size());
+}
 
 void SmsManagerWindow::showEvent(QShowEvent *event)
 {
@@ -119,7 +122,10 @@ void SmsManagerWindow::rowDoubleClicked(int row)
     sendClicked();
 }
 
-void SmsManagerWindow::sendClicked() { Q_EMIT sendRequested(messageEdit_->text()); }
+void SmsManagerWindow::sendClicked()
+{
+    Q_EMIT sendRequested(messageEdit_->text());
+}
 
 // A list entry goes into the field whole, even beyond the limit that typing keeps to.
 void SmsManagerWindow::placeMessage(const QString &text)

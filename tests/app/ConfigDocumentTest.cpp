@@ -16,8 +16,8 @@ TEST(ConfigDocumentTest, OpenLooksForBcfgAnywhereSaveOnlyAtTheExtension)
         bool opensBinary;
         bool savesBinary;
     } cases[] = {
-        {"obiekt.orv", false, false},   {"obiekt.bCFG", true, true},     {"OBIEKT.BCFG", true, true},
-        {"kopia_bcfg.orv", true, false}, {"bcfg", true, false},          {"obiekt.bcfg.orv", true, false},
+        {"obiekt.orv", false, false},    {"obiekt.bCFG", true, true}, {"OBIEKT.BCFG", true, true},
+        {"kopia_bcfg.orv", true, false}, {"bcfg", true, false},       {"obiekt.bcfg.orv", true, false},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(opensAsBinary(QLatin1String(c.name)), c.opensBinary) << c.name;

@@ -20,10 +20,7 @@ namespace {
 
 class EditorPagesTest : public ::testing::Test {
 protected:
-    EditorPagesTest()
-    {
-        options_.settings = SettingsFile(dir_.path(), dir_.filePath(QStringLiteral("user")));
-    }
+    EditorPagesTest() { options_.settings = SettingsFile(dir_.path(), dir_.filePath(QStringLiteral("user"))); }
 
     template <typename T>
     T *widget(MainWindow &form, const char *name)
@@ -62,8 +59,11 @@ TEST_F(EditorPagesTest, ActionCellsCycleOnClickInTheirColours)
     const struct {
         const char *text;
         ControlColour colour;
-    } cycle[] = {{"SMS", ControlColour::Red}, {"CLIP", ControlColour::Blue}, {"C/S", ControlColour::Purple},
-                 {"C+S", ControlColour::Teal}, {"", ControlColour::White}};
+    } cycle[] = {{"SMS", ControlColour::Red},
+                 {"CLIP", ControlColour::Blue},
+                 {"C/S", ControlColour::Purple},
+                 {"C+S", ControlColour::Teal},
+                 {"", ControlColour::White}};
     for (const auto &step : cycle) {
         QTest::mouseClick(cell, Qt::LeftButton);
         EXPECT_EQ(cell->text(), QLatin1String(step.text));

@@ -25,10 +25,7 @@ const QString kModifiedOpen = QStringLiteral("Bieżąca konfiguracja była modyf
 // Answers the window's questions and dialogs, and keeps what it was asked and shown.
 class MainActionsTest : public ::testing::Test {
 protected:
-    MainActionsTest()
-    {
-        options_.settings = SettingsFile(dir_.path(), dir_.filePath(QStringLiteral("user")));
-    }
+    MainActionsTest() { options_.settings = SettingsFile(dir_.path(), dir_.filePath(QStringLiteral("user"))); }
 
     std::unique_ptr<MainWindow> makeWindow()
     {

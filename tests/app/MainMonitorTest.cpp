@@ -69,11 +69,13 @@ TEST_F(MainMonitorTest, ASuccessfulWriteOpensTheMonitorOnTheModulesStatus)
     ASSERT_EQ(comm->sessionResult(), 1);
     ASSERT_TRUE(monitor.isVisible());
     EXPECT_TRUE(monitor.isModal());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return monitor.memoHistoryText().contains(QStringLiteral("CALL FROM : ")); }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return monitor.memoHistoryText().contains(QStringLiteral("CALL FROM : ")); }, 20000));
     EXPECT_LT(simulatedMs->load(), 10000);
     EXPECT_TRUE(monitor.findChild<QLabel *>(QStringLiteral("ac"))->text().endsWith(QLatin1Char('V')));
     EXPECT_TRUE(monitor.findChild<QLabel *>(QStringLiteral("accu"))->text().endsWith(QLatin1Char('V')));
-    EXPECT_EQ(monitor.findChild<QLabel *>(QStringLiteral("in1.state"))->toolTip(), QStringLiteral("Brak alarmu na wejściu"));
+    EXPECT_EQ(monitor.findChild<QLabel *>(QStringLiteral("in1.state"))->toolTip(),
+              QStringLiteral("Brak alarmu na wejściu"));
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
 }
 

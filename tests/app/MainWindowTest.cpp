@@ -47,8 +47,7 @@ protected:
 TEST_F(MainWindowTest, WithoutThePortKeyTheLogStartsWithStartAndCom1)
 {
     MainWindow form(optionsWithSettings("[SETTINGS]\r\nother=1\r\n"));
-    const QStringList lines =
-        form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText().split(u'\n');
+    const QStringList lines = form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText().split(u'\n');
     ASSERT_GE(lines.size(), 2);
     const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d "));
     EXPECT_TRUE(time.match(lines[0]).hasMatch());

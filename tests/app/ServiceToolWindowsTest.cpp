@@ -82,7 +82,9 @@ TEST_F(ServiceToolWindowsTest, ServicePageOpensTheModuleTerminalOnTheMainPortAnd
     EXPECT_EQ(terminal.state(), ModuleTerminalState::Closed);
 
     LabelPrinterWindow printer;
-    printer.setPrinterSource([] { return LabelPrinterWindow::Printers{{QStringLiteral("Office")}, QStringLiteral("Office")}; });
+    printer.setPrinterSource([] {
+        return LabelPrinterWindow::Printers{{QStringLiteral("Office")}, QStringLiteral("Office")};
+    });
     window_->setLabelPrinterWindow(&printer);
     QString selected;
     QTimer::singleShot(0, &printer, [&] {

@@ -26,8 +26,10 @@ TEST(ModuleResetTest, PulseIsInvertedByTheReverseResetFlag)
         QStringList logged;
         ASSERT_TRUE(resetModule(port, clock, c.reverse, [&](const QString &line) { logged << line; }));
         const QStringList expected{
-            QStringLiteral("write AT+CFUN=0\r\n @0"),  QStringLiteral("write AT+CFUN=0\r\n @58"),
-            QStringLiteral("write AT+CFUN=0\r\n @116"), QString::fromLatin1(c.pulse),
+            QStringLiteral("write AT+CFUN=0\r\n @0"),
+            QStringLiteral("write AT+CFUN=0\r\n @58"),
+            QStringLiteral("write AT+CFUN=0\r\n @116"),
+            QString::fromLatin1(c.pulse),
             QString::fromLatin1(c.release),
         };
         EXPECT_EQ(port.events(), expected) << c.reverse;
@@ -63,10 +65,9 @@ TEST(HoldFilterTest, ZeroPressureKeepsTheLastGoodValuesFor150Presses)
 {
     HoldFilter filter;
     const QStringList good = *filter.press(QStringLiteral("1.5"), QStringLiteral("21.25"));
-    EXPECT_EQ(good, (QStringList{QStringLiteral("=================================="),
-                                 QStringLiteral("error cnt : 0"), QStringLiteral("pressure : 1.5"),
-                                 QStringLiteral("temperature : 21.25"), QStringLiteral("Oldpressure : 1.5"),
-                                 QStringLiteral("Oldtemperature : 21.25")}));
+    EXPECT_EQ(good, (QStringList{QStringLiteral("=================================="), QStringLiteral("error cnt : 0"),
+                                 QStringLiteral("pressure : 1.5"), QStringLiteral("temperature : 21.25"),
+                                 QStringLiteral("Oldpressure : 1.5"), QStringLiteral("Oldtemperature : 21.25")}));
     for (int press = 1; press <= HoldFilter::kMaxHolds; ++press) {
         const QStringList held = *filter.press(QStringLiteral("0"), QStringLiteral("5"));
         ASSERT_EQ(held.at(1), QStringLiteral("error cnt : %1").arg(press));

@@ -40,10 +40,10 @@ TEST(ShellTexts, StatusPanels)
 
 TEST(MainPages, EachFamilyShowsItsPages)
 {
-    EXPECT_EQ(visiblePages(1), (QStringList{QStringLiteral("TabBaza"), QStringLiteral("TabPrywatne"),
-                                            QStringLiteral("TabParametry"), QStringLiteral("TabGPRS"),
-                                            QStringLiteral("TabCentralka"), QStringLiteral("TabOpisy"),
-                                            QStringLiteral("TabAddOns")}));
+    EXPECT_EQ(visiblePages(1),
+              (QStringList{QStringLiteral("TabBaza"), QStringLiteral("TabPrywatne"), QStringLiteral("TabParametry"),
+                           QStringLiteral("TabGPRS"), QStringLiteral("TabCentralka"), QStringLiteral("TabOpisy"),
+                           QStringLiteral("TabAddOns")}));
     EXPECT_EQ(visiblePages(2), QStringList{QStringLiteral("TabFendrik")});
     EXPECT_EQ(visiblePages(3), QStringList{QStringLiteral("TabDarso")});
     EXPECT_EQ(visiblePages(4), QStringList{QStringLiteral("TabQEB")});
@@ -53,11 +53,10 @@ TEST(MainPages, EachFamilyShowsItsPages)
 
 TEST(MainPages, ShowingAPageSetsTheWindowHeight)
 {
-    for (auto [name, height] : {std::pair{"TabBaza", 520}, std::pair{"TabParametry", 600},
-                                std::pair{"TabPrywatne", 530}, std::pair{"TabOpisy", 480},
-                                std::pair{"TabCentralka", 580}, std::pair{"TabGPRS", 500},
-                                std::pair{"TabFendrik", 700}, std::pair{"TabDarso", 700},
-                                std::pair{"hiddenTab", 530}}) {
+    for (auto [name, height] :
+         {std::pair{"TabBaza", 520}, std::pair{"TabParametry", 600}, std::pair{"TabPrywatne", 530},
+          std::pair{"TabOpisy", 480}, std::pair{"TabCentralka", 580}, std::pair{"TabGPRS", 500},
+          std::pair{"TabFendrik", 700}, std::pair{"TabDarso", 700}, std::pair{"hiddenTab", 530}}) {
         const MainPage *page = findMainPage(QLatin1String(name));
         ASSERT_NE(page, nullptr) << name;
         EXPECT_EQ(page->windowHeight, height) << name;

@@ -9,13 +9,17 @@ using namespace kavdex;
 
 namespace {
 
-QByteArray crlf(const char *lines) { return QByteArray(lines).replace("\n", "\r\n"); }
+QByteArray crlf(const char *lines)
+{
+    return QByteArray(lines).replace("\n", "\r\n");
+}
 
 }  // namespace
 
 TEST(PrivateProfile, NamesCompareCaseInsensitivelyAndTheFirstDuplicateWins)
 {
-    const auto profile = PrivateProfile::fromBytes(crlf("[Settings]\nPort = COM3 \nport=COM9\n[SETTINGS]\nport=COM7\n"));
+    const auto profile =
+        PrivateProfile::fromBytes(crlf("[Settings]\nPort = COM3 \nport=COM9\n[SETTINGS]\nport=COM7\n"));
     EXPECT_EQ(profile.readString(QStringLiteral("settings"), QStringLiteral("PORT"), {}), QStringLiteral("COM3"));
     EXPECT_EQ(profile.sections(), QStringList{QStringLiteral("Settings")});
     EXPECT_EQ(profile.keys(QStringLiteral("SETTINGS")), QStringList{QStringLiteral("Port")});
@@ -42,8 +46,7 @@ TEST(PrivateProfile, WritesUpdateInPlaceAppendToSectionAndKeepTheRest)
     profile.writeString(QStringLiteral("ONE"), QStringLiteral("C"), QStringLiteral("3"));
     profile.writeInteger(QStringLiteral("THREE"), QStringLiteral("K"), -4);
     profile.writeBool(QStringLiteral("TWO"), QStringLiteral("Y"), true);
-    EXPECT_EQ(profile.toBytes(),
-              crlf("; kept comment\n[ONE]\nA=1\nB=20\nC=3\n\n[TWO]\nX=old\nY=1\n[THREE]\nK=-4\n"));
+    EXPECT_EQ(profile.toBytes(), crlf("; kept comment\n[ONE]\nA=1\nB=20\nC=3\n\n[TWO]\nX=old\nY=1\n[THREE]\nK=-4\n"));
 }
 
 // New keys go before a section's trailing blank lines, blank lines inside the
@@ -56,8 +59,7 @@ TEST(PrivateProfile, NewKeysGoBeforeTrailingBlankLinesAndStayAddressable)
     profile.writeString(QStringLiteral("CONFIG"), QStringLiteral("c"), QStringLiteral("30"));
     profile.writeString(QStringLiteral("CONFIG"), QStringLiteral("a"), QStringLiteral("10"));
     profile.writeString(QString(), QStringLiteral("top"), QStringLiteral("t"));
-    EXPECT_EQ(profile.toBytes(),
-              crlf("\n[CONFIG]\nA=10\n\nB=2\nC=30\nD=4\n \n\n[NEXT]\nZ=9\n[]\ntop=t\n"));
+    EXPECT_EQ(profile.toBytes(), crlf("\n[CONFIG]\nA=10\n\nB=2\nC=30\nD=4\n \n\n[NEXT]\nZ=9\n[]\ntop=t\n"));
     EXPECT_EQ(profile.keys(QStringLiteral("CONFIG")),
               (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}));
     EXPECT_EQ(profile.readString(QStringLiteral("CONFIG"), QStringLiteral("d"), {}), QStringLiteral("4"));

@@ -145,7 +145,8 @@ TEST_F(CliAgainstSim, EventsAreSavedAsTheHistoryTextFileOfTheFamily)
     // A framed module reports no write index: row 1 is slot 199, the newest record (slot 169) row 31.
     EXPECT_TRUE(ring[6 + 31].startsWith("|031 |2024-04-04 16:39:13|")) << ring[37].toStdString();
 
-    ASSERT_EQ(cli({QStringLiteral("--family"), QStringLiteral("4"), QStringLiteral("read-events"), path("qeb.txt")}), 0);
+    ASSERT_EQ(cli({QStringLiteral("--family"), QStringLiteral("4"), QStringLiteral("read-events"), path("qeb.txt")}),
+              0);
     const QList<QByteArray> qeb = savedLines("qeb.txt");
     ASSERT_EQ(qeb.size(), 6 + 24576);
     EXPECT_TRUE(qeb[6 + 1].startsWith("|1     |2024-03-30 22:15:00|")) << qeb[7].toStdString();

@@ -122,16 +122,17 @@ QByteArray withByteChanged(QByteArray bytes)
     return bytes;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, CliHistoryBadFile,
-    testing::Values(
-        BadFile{"Missing", {}, "Błąd otwarcia pliku "},
-        BadFile{"TooShort", QByteArray(2, '\0'), "Błąd otwarcia pliku "},
-        BadFile{"WithoutHistory", BinaryConfigFile::encode(QByteArray(5120, 'k')), "holds no event history"},
-        BadFile{"WrongSum", withByteChanged(BinaryConfigFile::encode(QByteArray(5120, 'k'), QByteArray(8000, 'h'))),
-                "Niepoprawny plik konfiguracji"},
-        BadFile{"TooLarge", QByteArray(20000, '\0'), "Niepoprawny plik"}),
-    [](const testing::TestParamInfo<BadFile> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, CliHistoryBadFile,
+                         testing::Values(BadFile{"Missing", {}, "Błąd otwarcia pliku "},
+                                         BadFile{"TooShort", QByteArray(2, '\0'), "Błąd otwarcia pliku "},
+                                         BadFile{"WithoutHistory", BinaryConfigFile::encode(QByteArray(5120, 'k')),
+                                                 "holds no event history"},
+                                         BadFile{"WrongSum",
+                                                 withByteChanged(BinaryConfigFile::encode(QByteArray(5120, 'k'),
+                                                                                          QByteArray(8000, 'h'))),
+                                                 "Niepoprawny plik konfiguracji"},
+                                         BadFile{"TooLarge", QByteArray(20000, '\0'), "Niepoprawny plik"}),
+                         [](const testing::TestParamInfo<BadFile> &info) { return std::string(info.param.name); });
 
 TEST_F(CliHistory, UnwritableOutputIsReportedAndLeavesNoFile)
 {

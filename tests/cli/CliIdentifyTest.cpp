@@ -13,9 +13,10 @@ TEST_F(CliIdentify, PrintsTheSessionLogAndSucceeds)
     const QStringList lines = output.split(QLatin1Char('\n'));
     EXPECT_EQ(lines.value(0), QStringLiteral("    Port komunikacyjny : ") + path + QStringLiteral(" @115200 bps"));
     EXPECT_EQ(lines.value(1), QStringLiteral("                 Akcja : Pytanie o firmware"));
-    for (const char *line : {"         Boot protocol : 1", "   Platforma sprzętowa : [3901] ZEFI4MARDO",
-                             "    Wersja bootloadera : 10.02 f07 [A]", "                  INFO : ETX received (bootloader)",
-                             "                  INFO : Reset on exit"})
+    for (const char *line :
+         {"         Boot protocol : 1", "   Platforma sprzętowa : [3901] ZEFI4MARDO",
+          "    Wersja bootloadera : 10.02 f07 [A]", "                  INFO : ETX received (bootloader)",
+          "                  INFO : Reset on exit"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
     EXPECT_TRUE(output.contains(QStringLiteral("        Czas wykonania : ")));
 }
@@ -43,7 +44,8 @@ TEST_F(CliIdentify, TakesThePortFromTheSettingsFile)
 
 TEST_F(CliIdentify, MissingPortIsAFailedSession)
 {
-    EXPECT_EQ(runCli({QStringLiteral("--port"), home.filePath(QStringLiteral("ttyNONE")), QStringLiteral("identify")}), 1);
+    EXPECT_EQ(runCli({QStringLiteral("--port"), home.filePath(QStringLiteral("ttyNONE")), QStringLiteral("identify")}),
+              1);
     EXPECT_TRUE(output.contains(QStringLiteral("#BŁĄD# Nie można otworzyć portu: ")));
 }
 

@@ -51,8 +51,9 @@ TEST(CliMonitorReplay, PrintsWhatTheMonitorShowsForEachCapture)
         {{QStringLiteral("--family"), QStringLiteral("4")}, "monitor-qeb.raw", "monitor-qeb.expected"},
     };
     for (const auto &c : cases) {
-        const CliRun run = cli(c.options + QStringList{QStringLiteral("monitor"), QStringLiteral("--replay"),
-                                                       data(c.capture), QStringLiteral("--now"), kNow});
+        const CliRun run = cli(c.options
+                               + QStringList{QStringLiteral("monitor"), QStringLiteral("--replay"), data(c.capture),
+                                             QStringLiteral("--now"), kNow});
         EXPECT_EQ(run.exitCode, 0) << c.capture << run.err.toStdString();
         EXPECT_EQ(run.out.toStdString(), expectedText(c.expected).toStdString()) << c.capture;
     }

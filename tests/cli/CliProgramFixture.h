@@ -15,7 +15,6 @@
 
 namespace kavdex::test {
 
-
 constexpr int kLimitMs = 30000;
 
 class CliProgram : public ::testing::Test {

@@ -12,14 +12,14 @@ using CliSms = kavdex::test::CliProgram;
 
 TEST_F(CliSms, SendsOneSmsThatTheVirtualModuleRecords)
 {
-    const QString path = startSim({QStringLiteral("--firmware-version"), QStringLiteral("10.1.0"),
-                                   QStringLiteral("--sim"), QStringLiteral("pin"), QStringLiteral("--sim-pin"),
-                                   QStringLiteral("1111")});
+    const QString path =
+        startSim({QStringLiteral("--firmware-version"), QStringLiteral("10.1.0"), QStringLiteral("--sim"),
+                  QStringLiteral("pin"), QStringLiteral("--sim-pin"), QStringLiteral("1111")});
     ASSERT_FALSE(path.isEmpty());
-    ASSERT_EQ(runCli({QStringLiteral("--port"), path, QStringLiteral("sms"), QStringLiteral("--to"),
-                      QStringLiteral("600100200"), QStringLiteral("--pin"), QStringLiteral("1111"),
-                      QStringLiteral("*W11")}),
-              0)
+    ASSERT_EQ(
+        runCli({QStringLiteral("--port"), path, QStringLiteral("sms"), QStringLiteral("--to"),
+                QStringLiteral("600100200"), QStringLiteral("--pin"), QStringLiteral("1111"), QStringLiteral("*W11")}),
+        0)
         << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("PIN OK.\n")));
     EXPECT_TRUE(output.contains(QStringLiteral("Wysłano SMS o treści \"*W11\" na numer \"600100200\"\n")));
@@ -40,7 +40,8 @@ TEST_F(CliSms, OldFirmwareIsRefusedAndNothingIsSent)
 
 TEST_F(CliSms, SmsWithoutANumberIsAUsageError)
 {
-    EXPECT_EQ(runCli({QStringLiteral("--port"), QStringLiteral("sim"), QStringLiteral("sms"), QStringLiteral("*R")}), 2);
+    EXPECT_EQ(runCli({QStringLiteral("--port"), QStringLiteral("sim"), QStringLiteral("sms"), QStringLiteral("*R")}),
+              2);
     EXPECT_TRUE(errors.contains(QStringLiteral("--to")));
     EXPECT_TRUE(output.isEmpty());
 }

@@ -135,8 +135,8 @@ QByteArray validFileWithPayload(qsizetype n)
 {
     QByteArray payload(n, '\x5A');
     const quint16 sum = BinaryConfigFile::checksum(payload);
-    return payload + QByteArray(1, '\0') + QByteArray(1, static_cast<char>(sum >> 8)) +
-           QByteArray(1, static_cast<char>(sum & 0xFF));
+    return payload + QByteArray(1, '\0') + QByteArray(1, static_cast<char>(sum >> 8))
+           + QByteArray(1, static_cast<char>(sum & 0xFF));
 }
 
 struct SizeCase {
@@ -159,9 +159,9 @@ TEST_P(BinaryConfigFileSizeTest, SizeDecidesWhetherTheFileIsRead)
         EXPECT_TRUE(read.imageBytes.isEmpty());
         break;
     case Outcome::ReadError:
-        EXPECT_EQ(read.notices, FileNotices{error(QStringLiteral("Błąd otwarcia pliku ") +
-                                                  QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()) +
-                                                  QStringLiteral("!"))});
+        EXPECT_EQ(read.notices, FileNotices{error(QStringLiteral("Błąd otwarcia pliku ")
+                                                  + QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath())
+                                                  + QStringLiteral("!"))});
         break;
     default:
         EXPECT_EQ(read.imageBytes.size(), c.size - 3);
@@ -188,8 +188,8 @@ TEST_F(BinaryConfigFileTest, WriteFailureIsReportedWithTheFullPath)
     const QString file = path(QStringLiteral("missing-dir/x.bCFG"));
     const BinaryConfigWriteResult written = BinaryConfigFile::write(file, patternImage());
     EXPECT_FALSE(written.ok);
-    EXPECT_EQ(written.notices, FileNotices{error(QStringLiteral("Błąd zapisu pliku ") +
-                                                 QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()))});
+    EXPECT_EQ(written.notices, FileNotices{error(QStringLiteral("Błąd zapisu pliku ")
+                                                 + QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()))});
 }
 
 TEST_F(BinaryConfigFileTest, RewriteReplacesTheWholeOldFile)
@@ -297,8 +297,9 @@ struct NameCase {
 TEST(BinaryConfigName, OpenLooksAnywhereSaveOnlyAtTheExtension)
 {
     const NameCase cases[] = {
-        {"obiekt.bCFG", true, true},     {"OBIEKT.BCFG", true, true},    {"kopia-bcfg.orv", true, false},
-        {"obiekt.bcfg.orv", true, false}, {"obiekt.orv", false, false},  {"obiekt.bcfgx", true, false},
+        {"obiekt.bCFG", true, true},     {"OBIEKT.BCFG", true, true},
+        {"kopia-bcfg.orv", true, false}, {"obiekt.bcfg.orv", true, false},
+        {"obiekt.orv", false, false},    {"obiekt.bcfgx", true, false},
         {"bcfg", true, false},           {"obiekt.", false, false},
     };
     for (const NameCase &c : cases) {

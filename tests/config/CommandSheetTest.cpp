@@ -130,7 +130,8 @@ TEST(CommandSheet, OutputRowsFollowTheFamily)
 
 TEST(CommandSheet, TextHasOneLinePerRowAndHeadingsEndWithTheTab)
 {
-    const std::vector<SheetRow> rows{{QStringLiteral("[ GRUPA ]"), {}}, {QStringLiteral("Reset"), QStringLiteral("*R")}};
+    const std::vector<SheetRow> rows{{QStringLiteral("[ GRUPA ]"), {}},
+                                     {QStringLiteral("Reset"), QStringLiteral("*R")}};
     EXPECT_EQ(sheetText(rows), QStringLiteral("[ GRUPA ]\t\nReset\t*R\n"));
 }
 

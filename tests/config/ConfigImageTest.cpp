@@ -18,7 +18,9 @@ TEST(ConfigImage, TextIsWindows1250PaddedWithZerosAndCutToWidth)
     ConfigImage image;
     image.setByte(40, 'x');
     image.setText(35, 8, QStringLiteral("Łódź"));
-    EXPECT_EQ(QByteArray(image.data() + 35, 8), QByteArray("\xA3\xF3" "d\x9F\0\0\0\0", 8));
+    EXPECT_EQ(QByteArray(image.data() + 35, 8), QByteArray("\xA3\xF3"
+                                                           "d\x9F\0\0\0\0",
+                                                           8));
     EXPECT_EQ(image.text(35, 8), QStringLiteral("Łódź"));
 
     image.setText(35, 4, QStringLiteral("123456"));
@@ -43,8 +45,8 @@ TEST(ConfigSnapshot, OnlyTheDateStampMayDifferWithoutAModification)
         int offset;
         bool modified;
     };
-    for (const Case c : {Case{102, true}, Case{103, false}, Case{121, false}, Case{122, true},
-                         Case{0, true}, Case{5119, true}, Case{5120, false}}) {
+    for (const Case c : {Case{102, true}, Case{103, false}, Case{121, false}, Case{122, true}, Case{0, true},
+                         Case{5119, true}, Case{5120, false}}) {
         ConfigImage image;
         ConfigSnapshot snapshot;
         snapshot.take(image);

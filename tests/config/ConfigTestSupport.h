@@ -17,7 +17,10 @@ inline QDateTime stampTime()
     return QDateTime(QDate(2024, 3, 5), QTime(14, 5, 9));
 }
 
-inline QString s(const char *utf8) { return QString::fromUtf8(utf8); }
+inline QString s(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 // A model as the main window has it after the family choice and "&Nowy".
 struct Editor {

@@ -168,8 +168,8 @@ TEST(EditorRules, Family3SmsTextsTakeHexDigitsOnly)
         char key;
         char darso;  // 0: refused
     };
-    for (const Case c : {Case{'7', '7'}, Case{'a', 'A'}, Case{'F', 'F'}, Case{'g', 0}, Case{' ', 0},
-                         Case{'\b', '\b'}}) {
+    for (const Case c :
+         {Case{'7', '7'}, Case{'a', 'A'}, Case{'F', 'F'}, Case{'g', 0}, Case{' ', 0}, Case{'\b', '\b'}}) {
         const auto result = filterSmsTextKey(EditorFamily::Darso, QLatin1Char(c.key));
         EXPECT_EQ(result.has_value(), c.darso != 0) << c.key;
         if (result) {

@@ -35,10 +35,10 @@ TEST(FieldCodecs, TemperatureIsReadAsTenthsAndShownWithOneDecimal)
         int tenths;
         const char *shown;
     };
-    for (const Case c : {Case{"0.3", 3, "0.3"}, Case{"-4.7", -47, "-4.7"}, Case{"1.25", 13, "1.3"},
-                         Case{"30.8", 308, "30.8"}, Case{"-0.04", 0, "0.0"}, Case{"abc", 0, "0.0"},
-                         Case{"", 0, "0.0"}, Case{"1,5", 0, "0.0"}, Case{"99999", 32767, "3276.7"},
-                         Case{"-99999", -32768, "-3276.8"}, Case{"nan", 0, "0.0"}}) {
+    for (const Case c :
+         {Case{"0.3", 3, "0.3"}, Case{"-4.7", -47, "-4.7"}, Case{"1.25", 13, "1.3"}, Case{"30.8", 308, "30.8"},
+          Case{"-0.04", 0, "0.0"}, Case{"abc", 0, "0.0"}, Case{"", 0, "0.0"}, Case{"1,5", 0, "0.0"},
+          Case{"99999", 32767, "3276.7"}, Case{"-99999", -32768, "-3276.8"}, Case{"nan", 0, "0.0"}}) {
         const int tenths = temperatureTenths(QString::fromLatin1(c.text));
         EXPECT_EQ(tenths, c.tenths) << c.text;
         EXPECT_EQ(formatTenths(tenths), QString::fromLatin1(c.shown)) << c.text;

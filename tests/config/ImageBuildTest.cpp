@@ -26,8 +26,8 @@ TEST(BuildImage, NewConfigurationOfFamily1)
     EXPECT_EQ(e.image.text(103, 19), s("2024-03-05 14:05:09"));
     EXPECT_EQ(e.image.text(122, 30), s("new.orv"));
     EXPECT_EQ(e.byte(155), 144);
-    EXPECT_EQ(e.byte(152) & 1, 0);      // economy "NIE"
-    EXPECT_EQ(e.byte(153), 0x02 | 0x08); // control SMS, counter reset by CLIP; periodic test on
+    EXPECT_EQ(e.byte(152) & 1, 0);        // economy "NIE"
+    EXPECT_EQ(e.byte(153), 0x02 | 0x08);  // control SMS, counter reset by CLIP; periodic test on
     EXPECT_EQ(e.byte(163), 30);           // AC level "3"
     EXPECT_EQ(e.byte(165), 14);
     EXPECT_EQ(e.byte(3941), 118);
@@ -39,8 +39,16 @@ TEST(BuildImage, NewConfigurationOfFamily1)
     EXPECT_EQ(e.byte(3970), 9);
     EXPECT_EQ(e.byte(3971), 250);
     EXPECT_EQ(e.byte(3972), 50);
-    for (const auto &[from, to] : {std::pair{0, 26}, {156, 156}, {167, 170}, {381, 400}, {409, 409},
-                                   {443, 443}, {1813, 1892}, {3958, 3969}, {4653, 4776}, {5018, 5119}})
+    for (const auto &[from, to] : {std::pair{0, 26},
+                                   {156, 156},
+                                   {167, 170},
+                                   {381, 400},
+                                   {409, 409},
+                                   {443, 443},
+                                   {1813, 1892},
+                                   {3958, 3969},
+                                   {4653, 4776},
+                                   {5018, 5119}})
         EXPECT_TRUE(allZero(e.image, from, to)) << from << ".." << to;
     // Zone box of input 6 ticked: inverted mask has every bit of inputs 1..15 but 6.
     EXPECT_EQ(e.image.word(176), 0x7FFF & ~(1 << 5));
@@ -67,8 +75,7 @@ TEST(BuildImage, InputOneAlarmValuesAreCopiedToItsReturnSlots)
     e.model.userClick(s("AlarmAction_1_2"));
     e.model.userClick(s("AlarmAction_1_1"));
     e.build();
-    for (const auto &[from, to, length] : {std::tuple{444, 508, 4}, {572, 812, 15}, {1173, 1493, 20},
-                                           {1893, 2917, 64}})
+    for (const auto &[from, to, length] : {std::tuple{444, 508, 4}, {572, 812, 15}, {1173, 1493, 20}, {1893, 2917, 64}})
         EXPECT_EQ(QByteArray(e.image.data() + from, length), QByteArray(e.image.data() + to, length)) << to;
     EXPECT_EQ(e.byte(508), 1);
     EXPECT_EQ(e.byte(509), 1);
@@ -185,10 +192,9 @@ void fillEditor(Editor &e)
     m.setText(e.id("fPASSWORD"), s("ab12"));
     m.setText(e.id("fOBJECT_NAME"), s("Zakład Łódź, ul. Źródlana 5"));
     m.setItemIndex(e.id("fECONO_MODE"), 1);
-    for (const char *name : {"fTEST_ON_CLIP", "fUSE_GPRS", "fUSE_ZONE", "fARM_SIGNAL", "fENABLE_ANY_PHONE",
-                             "fLEDS_OFF", "fGSM_OFF", "fDGG16Z_SMS_OFF", "fARM_ON_CLIP", "fUSE_BACKUP_SERVER",
-                             "fWIEGANDA_ON", "fPILOT_ON", "cbGprs4Ever", "CheckBoxCzujka2",
-                             "fANALOG_INPUT_4_ENABLE"})
+    for (const char *name : {"fTEST_ON_CLIP", "fUSE_GPRS", "fUSE_ZONE", "fARM_SIGNAL", "fENABLE_ANY_PHONE", "fLEDS_OFF",
+                             "fGSM_OFF", "fDGG16Z_SMS_OFF", "fARM_ON_CLIP", "fUSE_BACKUP_SERVER", "fWIEGANDA_ON",
+                             "fPILOT_ON", "cbGprs4Ever", "CheckBoxCzujka2", "fANALOG_INPUT_4_ENABLE"})
         m.setChecked(e.id(name), true);
     m.setChecked(e.id("cbTestPeriod"), false);
     m.choose(e.id("fDGG16Z"));
@@ -297,9 +303,9 @@ TEST(BuildImage, ArrayRowsLandAtTheirOffsets)
         int width;
     };
     const TextCase texts[] = {
-        {"AlarmPhone", 15, 782, 15},   {"ReturnPhone", 3, 842, 15},      {"PrivPhone", 2, 1067, 15},
-        {"AlarmText", 15, 1453, 20},   {"ReturnText", 2, 1513, 20},      {"AlarmPrivText", 2, 1957, 64},
-        {"ReturnPrivText", 15, 3813, 64}, {"AddPhone", 56, 4523, 10},    {"OutputAlias", 8, 4638, 15},
+        {"AlarmPhone", 15, 782, 15},      {"ReturnPhone", 3, 842, 15}, {"PrivPhone", 2, 1067, 15},
+        {"AlarmText", 15, 1453, 20},      {"ReturnText", 2, 1513, 20}, {"AlarmPrivText", 2, 1957, 64},
+        {"ReturnPrivText", 15, 3813, 64}, {"AddPhone", 56, 4523, 10},  {"OutputAlias", 8, 4638, 15},
     };
     Editor e;
     for (const TextCase &t : texts)

@@ -12,7 +12,7 @@ namespace {
 bool isBitCodec(FieldCodec codec)
 {
     return codec == FieldCodec::Bit || codec == FieldCodec::InvertedBit || codec == FieldCodec::ListBit
-        || codec == FieldCodec::MaskBit || codec == FieldCodec::InvertedMaskBit;
+           || codec == FieldCodec::MaskBit || codec == FieldCodec::InvertedMaskBit;
 }
 
 // A typo in an offset shows up as two fields claiming the same byte or bit.
@@ -29,7 +29,8 @@ TEST(ImageLayout, FieldsOfAFamilyNeverShareABitAndStayInTheirArea)
                     << f.control;
             }
             forEachCell(f, [&](const FieldCell &cell) {
-                const std::string name = std::string(f.control ? f.control : "constant") + "#" + std::to_string(cell.index);
+                const std::string name =
+                    std::string(f.control ? f.control : "constant") + "#" + std::to_string(cell.index);
                 std::vector<int> claims;
                 if (isBitCodec(f.codec)) {
                     const bool mask = f.codec == FieldCodec::MaskBit || f.codec == FieldCodec::InvertedMaskBit;
@@ -38,7 +39,9 @@ TEST(ImageLayout, FieldsOfAFamilyNeverShareABitAndStayInTheirArea)
                     claims.push_back(100000 + offset * 8 + bit);
                     EXPECT_EQ(bytes.count(offset), 0U) << name << " sets a bit in a byte field at " << offset;
                 } else {
-                    const int width = f.codec == FieldCodec::Text ? f.width : f.codec == FieldCodec::Temperature ? 2 : 1;
+                    const int width = f.codec == FieldCodec::Text          ? f.width
+                                      : f.codec == FieldCodec::Temperature ? 2
+                                                                           : 1;
                     for (int o = cell.offset; o < cell.offset + width; ++o) {
                         claims.push_back(o);
                         for (int bit = 0; bit < 8; ++bit)

@@ -11,9 +11,9 @@ TEST(ShowImage, ActionCellsShowTextsColoursAndInputOneReturnMarks)
 {
     Editor e;
     ConfigImage image;
-    image.setByte(448, 4);   // input 2 slot 1 "C+S"
-    image.setByte(449, 2);   // slot 2 "CLIP"
-    image.setByte(450, 9);   // no such code
+    image.setByte(448, 4);  // input 2 slot 1 "C+S"
+    image.setByte(449, 2);  // slot 2 "CLIP"
+    image.setByte(450, 9);  // no such code
     image.setByte(508, 1);
     showImage(e.model, image);
     EXPECT_EQ(e.text("AlarmAction", 2, 1), s("C+S"));

@@ -111,17 +111,44 @@ TEST_F(HandMadeFixture, TextsLandInTheirControls)
 TEST_F(HandMadeFixture, ListsTakeTheirItemIndexes)
 {
     const IndexCase cases[] = {
-        {"fEVENT_CNT", 0, 4}, {"fEVENT_CNT_RESET", 0, 19}, {"fTEST_PERIOD", 0, 11}, {"fECONO_MODE", 0, 1},
-        {"fRETRY_CNT", 0, 2}, {"fCLIP_TIME", 0, 0}, {"fAC_LEVEL", 0, 10}, {"fACCU_MAX", 0, 6},
-        {"fACCU_MIN", 0, 15}, {"fAnalog_Input_3", 0, 24}, {"fAnalog_Input_4", 0, 99}, {"fPING_TIME", 0, 3},
-        {"CbDtmfType", 0, 2}, {"fZONE1_DELAY", 0, 6}, {"fARM_DELAY", 0, 12}, {"fBELL_TIME", 0, 2},
+        {"fEVENT_CNT", 0, 4},
+        {"fEVENT_CNT_RESET", 0, 19},
+        {"fTEST_PERIOD", 0, 11},
+        {"fECONO_MODE", 0, 1},
+        {"fRETRY_CNT", 0, 2},
+        {"fCLIP_TIME", 0, 0},
+        {"fAC_LEVEL", 0, 10},
+        {"fACCU_MAX", 0, 6},
+        {"fACCU_MIN", 0, 15},
+        {"fAnalog_Input_3", 0, 24},
+        {"fAnalog_Input_4", 0, 99},
+        {"fPING_TIME", 0, 3},
+        {"CbDtmfType", 0, 2},
+        {"fZONE1_DELAY", 0, 6},
+        {"fARM_DELAY", 0, 12},
+        {"fBELL_TIME", 0, 2},
         // input 1 always ends at entry 9, whatever the file says
-        {"InputDeaf", 1, 9}, {"InputDeaf", 2, 45}, {"InputDeaf", 3, 10}, {"InputDeaf", 7, 33}, {"InputDeaf", 15, 2},
+        {"InputDeaf", 1, 9},
+        {"InputDeaf", 2, 45},
+        {"InputDeaf", 3, 10},
+        {"InputDeaf", 7, 33},
+        {"InputDeaf", 15, 2},
         // OUTPUT_TYPEj holds the image byte: 255 -> first entry, v -> v + 1
-        {"OutputMode", 1, 0}, {"OutputMode", 2, 6}, {"OutputMode", 3, 5}, {"OutputMode", 4, 2},
-        {"OutputMode", 5, 8}, {"OutputMode", 6, 4}, {"OutputMode", 7, 0}, {"OutputMode", 8, 1},
-        {"OutputParam", 2, 29}, {"OutputParam", 3, 6}, {"OutputParam", 5, 254},
-        {"SchAction", 1, 3}, {"SchAction", 2, 16}, {"SchAction", 27, 10}, {"SchAction", 4, 0},
+        {"OutputMode", 1, 0},
+        {"OutputMode", 2, 6},
+        {"OutputMode", 3, 5},
+        {"OutputMode", 4, 2},
+        {"OutputMode", 5, 8},
+        {"OutputMode", 6, 4},
+        {"OutputMode", 7, 0},
+        {"OutputMode", 8, 1},
+        {"OutputParam", 2, 29},
+        {"OutputParam", 3, 6},
+        {"OutputParam", 5, 254},
+        {"SchAction", 1, 3},
+        {"SchAction", 2, 16},
+        {"SchAction", 27, 10},
+        {"SchAction", 4, 0},
     };
     for (const IndexCase &c : cases)
         EXPECT_EQ(editor.index(c.control, c.row), c.index) << where(c.control, c.row, 0);
@@ -143,28 +170,66 @@ TEST_F(HandMadeFixture, OutputParameterListsFollowTheModesReadBeforeThem)
 TEST_F(HandMadeFixture, BoxesAndRadioGroupsAreSet)
 {
     const CheckCase cases[] = {
-        {"fEVENT_CNT_RESET_ON_CLIP", 0, 0, false}, {"fWIEGANDA_ON", 0, 0, false}, {"fPILOT_ON", 0, 0, true},
-        {"cbTestPeriod", 0, 0, false}, {"fUSE_ZONE", 0, 0, true}, {"fORVEL", 0, 0, false},
-        {"fDGG16Z", 0, 0, true}, {"fDGG16Z_SMS_OFF", 0, 0, true}, {"rbSmsVolk", 0, 0, false},
-        {"rbSmsStam", 0, 0, true}, {"rbSmsDyskam", 0, 0, false}, {"fTEST_ON_CLIP", 0, 0, true},
-        {"fENABLE_CONTROL_SMS", 0, 0, true}, {"fENABLE_ANY_PHONE", 0, 0, false}, {"fLEDS_OFF", 0, 0, true},
-        {"fGSM_OFF", 0, 0, false}, {"fANALOG_INPUT_3_ENABLE", 0, 0, true},
-        {"fANALOG_INPUT_4_ENABLE", 0, 0, false}, {"rbAutoarm1", 0, 0, true}, {"rbAutoarm0", 0, 0, false},
-        {"CheckBoxCzujka2", 0, 0, true}, {"CheckBoxCzujka5", 0, 0, false}, {"fUSE_GPRS", 0, 0, true},
-        {"cbGprs4Ever", 0, 0, true}, {"fUSE_BACKUP_SERVER", 0, 0, true}, {"fARM_SIGNAL", 0, 0, false},
+        {"fEVENT_CNT_RESET_ON_CLIP", 0, 0, false},
+        {"fWIEGANDA_ON", 0, 0, false},
+        {"fPILOT_ON", 0, 0, true},
+        {"cbTestPeriod", 0, 0, false},
+        {"fUSE_ZONE", 0, 0, true},
+        {"fORVEL", 0, 0, false},
+        {"fDGG16Z", 0, 0, true},
+        {"fDGG16Z_SMS_OFF", 0, 0, true},
+        {"rbSmsVolk", 0, 0, false},
+        {"rbSmsStam", 0, 0, true},
+        {"rbSmsDyskam", 0, 0, false},
+        {"fTEST_ON_CLIP", 0, 0, true},
+        {"fENABLE_CONTROL_SMS", 0, 0, true},
+        {"fENABLE_ANY_PHONE", 0, 0, false},
+        {"fLEDS_OFF", 0, 0, true},
+        {"fGSM_OFF", 0, 0, false},
+        {"fANALOG_INPUT_3_ENABLE", 0, 0, true},
+        {"fANALOG_INPUT_4_ENABLE", 0, 0, false},
+        {"rbAutoarm1", 0, 0, true},
+        {"rbAutoarm0", 0, 0, false},
+        {"CheckBoxCzujka2", 0, 0, true},
+        {"CheckBoxCzujka5", 0, 0, false},
+        {"fUSE_GPRS", 0, 0, true},
+        {"cbGprs4Ever", 0, 0, true},
+        {"fUSE_BACKUP_SERVER", 0, 0, true},
+        {"fARM_SIGNAL", 0, 0, false},
         {"fARM_ON_CLIP", 0, 0, true},
         // inputs 1..4 always open as NO; 5 and 9 were saved as NC
-        {"InputNO", 1, 0, true}, {"InputNO", 4, 0, true}, {"InputNC", 4, 0, false},
-        {"InputNC", 5, 0, true}, {"InputNO", 5, 0, false}, {"InputNC", 9, 0, true}, {"InputNO", 6, 0, true},
-        {"InputReset", 1, 0, true}, {"InputReset", 2, 0, false}, {"InputReset", 15, 0, true},
-        {"InputStatus", 10, 0, true}, {"InputStatus", 12, 0, false},
-        {"InputZone", 6, 0, true}, {"InputZone", 9, 0, false}, {"InputSiren", 7, 0, true},
-        {"OutputPilotA", 2, 0, true}, {"OutputPilotB", 3, 0, true}, {"OutputPilotC", 3, 0, false},
-        {"OutputPilotD", 8, 0, true}, {"OutputWiegand", 2, 0, true}, {"OutputZ1", 4, 0, true},
+        {"InputNO", 1, 0, true},
+        {"InputNO", 4, 0, true},
+        {"InputNC", 4, 0, false},
+        {"InputNC", 5, 0, true},
+        {"InputNO", 5, 0, false},
+        {"InputNC", 9, 0, true},
+        {"InputNO", 6, 0, true},
+        {"InputReset", 1, 0, true},
+        {"InputReset", 2, 0, false},
+        {"InputReset", 15, 0, true},
+        {"InputStatus", 10, 0, true},
+        {"InputStatus", 12, 0, false},
+        {"InputZone", 6, 0, true},
+        {"InputZone", 9, 0, false},
+        {"InputSiren", 7, 0, true},
+        {"OutputPilotA", 2, 0, true},
+        {"OutputPilotB", 3, 0, true},
+        {"OutputPilotC", 3, 0, false},
+        {"OutputPilotD", 8, 0, true},
+        {"OutputWiegand", 2, 0, true},
+        {"OutputZ1", 4, 0, true},
         {"OutputZ2", 4, 0, false},
-        {"SchMode", 1, 0, true}, {"SchMode", 2, 0, false}, {"SchMode", 3, 0, false}, {"SchMode", 26, 0, true},
-        {"SchDay", 1, 1, true}, {"SchDay", 1, 2, false}, {"SchDay", 1, 5, true}, {"SchDay", 27, 6, true},
-        {"SchDay", 27, 7, true}, {"SchDay", 27, 1, false},
+        {"SchMode", 1, 0, true},
+        {"SchMode", 2, 0, false},
+        {"SchMode", 3, 0, false},
+        {"SchMode", 26, 0, true},
+        {"SchDay", 1, 1, true},
+        {"SchDay", 1, 2, false},
+        {"SchDay", 1, 5, true},
+        {"SchDay", 27, 6, true},
+        {"SchDay", 27, 7, true},
+        {"SchDay", 27, 1, false},
     };
     for (const CheckCase &c : cases)
         EXPECT_EQ(editor.checked(c.control, c.row, c.col), c.checked) << where(c.control, c.row, c.col);
@@ -236,8 +301,8 @@ protected:
             m.setItemIndex(editor.id(name), 0);
         m.setPosition(editor.id("fVSYSTEM_UpDown"), 7);
         m.setPosition(editor.id("RangeAlarmSlide"), 20);
-        for (const char *name : {"cbTestPeriod", "fARM_SIGNAL", "fWIEGANDA_ON", "fPILOT_ON",
-                                 "fEVENT_CNT_RESET_ON_CLIP"})
+        for (const char *name :
+             {"cbTestPeriod", "fARM_SIGNAL", "fWIEGANDA_ON", "fPILOT_ON", "fEVENT_CNT_RESET_ON_CLIP"})
             m.setChecked(editor.id(name), false);
         m.choose(editor.id("fDGG16Z"));
         m.choose(editor.id("rbSmsDyskam"));
@@ -293,8 +358,8 @@ struct OutputTypeCase {
 
 TEST_F(TextConfigRead, OutputTypeHoldsTheImageByte)
 {
-    const OutputTypeCase cases[] = {{"255", 0}, {"0", 1}, {"4", 5}, {"7", 8}, {"8", -1}, {"abc", 1},
-                                     {"-1", -1},  {"256", -1}, {"2147483647", -1}};
+    const OutputTypeCase cases[] = {{"255", 0}, {"0", 1},   {"4", 5},    {"7", 8},          {"8", -1},
+                                    {"abc", 1}, {"-1", -1}, {"256", -1}, {"2147483647", -1}};
     for (const OutputTypeCase &c : cases) {
         const QByteArray content = QByteArray("[CONFIG]\nOUTPUT_TYPE1=") + c.value + "\n";
         ASSERT_TRUE(read(store("out.orv", content.constData())).ok);
@@ -345,7 +410,7 @@ struct FloatCase {
 
 TEST_F(TextConfigRead, TemperatureLevelsAreShownWithOneDecimal)
 {
-    const FloatCase cases[] = {{"30.8", "30.8"}, {"-4.7", "-4.7"}, {"7", "7.0"}, {"1.25", "1.3"},
+    const FloatCase cases[] = {{"30.8", "30.8"}, {"-4.7", "-4.7"}, {"7", "7.0"},    {"1.25", "1.3"},
                                {"x1", "0.0"},    {"", "0.0"},      {"-0.04", "0.0"}};
     for (const FloatCase &c : cases) {
         const QByteArray content = QByteArray("[CONFIG]\nSENSOR_5_LevelL=") + c.value + "\n";
@@ -386,7 +451,8 @@ TEST_F(TextConfigRead, MissingFileIsReportedWithItsPathAndChangesNothing)
     const QString path = dir.filePath(QStringLiteral("none.orv"));
     const TextConfigResult result = read(path);
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.notices, (FileNotices{{FileNotice::Kind::Error, s("Błąd otwarcia konfiguracji z pliku ") + path}}));
+    EXPECT_EQ(result.notices,
+              (FileNotices{{FileNotice::Kind::Error, s("Błąd otwarcia konfiguracji z pliku ") + path}}));
     EXPECT_TRUE(result.log.isEmpty());
     EXPECT_EQ(editor.text("fPIN"), QStringLiteral("5555"));
 }
@@ -420,7 +486,8 @@ TEST_F(TextConfigRead, AFileWithoutAConfigurationIsRefusedAndChangesNothing)
         storeBytes(path, file.bytes);
         const TextConfigResult result = read(path);
         EXPECT_FALSE(result.ok);
-        EXPECT_EQ(result.notices, (FileNotices{{FileNotice::Kind::Error, s("Plik nie zawiera konfiguracji: ") + path}}));
+        EXPECT_EQ(result.notices,
+                  (FileNotices{{FileNotice::Kind::Error, s("Plik nie zawiera konfiguracji: ") + path}}));
         EXPECT_TRUE(result.log.isEmpty());
         EXPECT_EQ(editor.text("fOBJECT"), QStringLiteral("1234"));
     }

@@ -16,17 +16,32 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace kavdex::filetest {
 
-inline QString s(const char *utf8) { return QString::fromUtf8(utf8); }
+inline QString s(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
-inline QDateTime saveTime() { return QDateTime(QDate(2024, 3, 5), QTime(14, 5, 9)); }
+inline QDateTime saveTime()
+{
+    return QDateTime(QDate(2024, 3, 5), QTime(14, 5, 9));
+}
 
-inline QString testBanner() { return QStringLiteral("Kavdex-5.2.19 [test]"); }
+inline QString testBanner()
+{
+    return QStringLiteral("Kavdex-5.2.19 [test]");
+}
 
-inline QString dataFile(const char *name) { return QStringLiteral(KAVDEX_CONFIG_TEST_DATA "/") + s(name); }
+inline QString dataFile(const char *name)
+{
+    return QStringLiteral(KAVDEX_CONFIG_TEST_DATA "/") + s(name);
+}
 
 inline QByteArray fileBytes(const QString &path)
 {
@@ -49,7 +64,8 @@ inline void editEverything(EditorModel &m)
         const Control &c = m.control(id);
         const QString &name = c.name;
         // The reader fixes these four inputs and input 1's deaf time.
-        const bool fixedInput = (name.startsWith(QLatin1String("InputNC_")) || name.startsWith(QLatin1String("InputNO_")))
+        const bool fixedInput =
+            (name.startsWith(QLatin1String("InputNC_")) || name.startsWith(QLatin1String("InputNO_")))
             && name.section(QLatin1Char('_'), 1).toInt() <= 4;
         if (fixedInput || name == QLatin1String("InputDeaf_1"))
             continue;
@@ -59,7 +75,8 @@ inline void editEverything(EditorModel &m)
             if (name.startsWith(QLatin1String("SchDate")))
                 text = QStringLiteral("2025-%1-1%2").arg(id % 9 + 1, 2, 10, QLatin1Char('0')).arg(id % 9);
             else if (name.startsWith(QLatin1String("SchTime")))
-                text = QStringLiteral("%1:%2").arg(id % 24, 2, 10, QLatin1Char('0')).arg(id % 60, 2, 10, QLatin1Char('0'));
+                text =
+                    QStringLiteral("%1:%2").arg(id % 24, 2, 10, QLatin1Char('0')).arg(id % 60, 2, 10, QLatin1Char('0'));
             else if (name.startsWith(QLatin1String("EditCzujka")))
                 text = QStringLiteral("%1.%2").arg(id % 50 - 20).arg(id % 10);
             if (c.maxLength > 0)
@@ -100,7 +117,8 @@ inline void expectSameImage(const QByteArray &actual, const QByteArray &expected
 {
     ASSERT_EQ(actual.size(), expected.size());
     for (int offset = 0; offset < actual.size(); ++offset)
-        ASSERT_EQ(static_cast<quint8>(actual.at(offset)), static_cast<quint8>(expected.at(offset))) << "offset " << offset;
+        ASSERT_EQ(static_cast<quint8>(actual.at(offset)), static_cast<quint8>(expected.at(offset)))
+            << "offset " << offset;
 }
 
 // The editor as the main window has it after the family choice and "&Nowy".

@@ -53,7 +53,8 @@ TEST_F(SessionFixture, FramedModuleIdentifiesLeavesTheLoaderAndResetsOnExit)
     const QStringList got = lines();
     ASSERT_EQ(got.size(), expected.size() + 1);
     EXPECT_EQ(got.first(expected.size()), expected);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ {8}Czas wykonania : \\d+(\\.\\d+)?s$")).match(got.last()).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^ {8}Czas wykonania : \\d+(\\.\\d+)?s$")).match(got.last()).hasMatch())
         << got.last().toStdString();
     EXPECT_EQ(view.attempts, 1);
     ASSERT_TRUE(view.outcome);
@@ -94,34 +95,36 @@ TEST_P(SessionDialects, ListModulesAreReadAndLeaveTheirLoaderWithTheirFlags)
     EXPECT_EQ(passwords.asked, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialects, SessionDialects,
-    testing::Values(
-        DialectCase{"Semicolon", LoaderDialect::SemicolonList, 1600,
-                    {QStringLiteral("         Boot protocol : Z"),
-                     QStringLiteral("   Platforma sprzętowa : [160] LUPO5-CID&4/2"),
-                     QStringLiteral("         Numer seryjny : 1600012345"),
-                     QStringLiteral("        Data produkcji : 2024-maj"),
-                     QStringLiteral("    Wersja bootloadera : 10.00 f00 [A]"),
-                     QStringLiteral("       Czas odpowiedzi : 5"),
-                     QStringLiteral("       Wersja firmware : 04.01 f22")}},
-        DialectCase{"Slash", LoaderDialect::SlashList, 0,
-                    {QStringLiteral("         Boot protocol : Z"),
-                     QStringLiteral("   Platforma sprzętowa : [0] Varno-5"),
-                     QStringLiteral("         Numer seryjny : 0000012345"),
-                     QStringLiteral("        Data produkcji : 2000"),
-                     QStringLiteral("    Wersja bootloadera : 10.00 f00 [A]"),
-                     QStringLiteral("       Czas odpowiedzi : 5"),
-                     QStringLiteral("       Wersja firmware : 04.00 f22")}}),
-    [](const testing::TestParamInfo<DialectCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dialects, SessionDialects,
+                         testing::Values(DialectCase{"Semicolon",
+                                                     LoaderDialect::SemicolonList,
+                                                     1600,
+                                                     {QStringLiteral("         Boot protocol : Z"),
+                                                      QStringLiteral("   Platforma sprzętowa : [160] LUPO5-CID&4/2"),
+                                                      QStringLiteral("         Numer seryjny : 1600012345"),
+                                                      QStringLiteral("        Data produkcji : 2024-maj"),
+                                                      QStringLiteral("    Wersja bootloadera : 10.00 f00 [A]"),
+                                                      QStringLiteral("       Czas odpowiedzi : 5"),
+                                                      QStringLiteral("       Wersja firmware : 04.01 f22")}},
+                                         DialectCase{"Slash",
+                                                     LoaderDialect::SlashList,
+                                                     0,
+                                                     {QStringLiteral("         Boot protocol : Z"),
+                                                      QStringLiteral("   Platforma sprzętowa : [0] Varno-5"),
+                                                      QStringLiteral("         Numer seryjny : 0000012345"),
+                                                      QStringLiteral("        Data produkcji : 2000"),
+                                                      QStringLiteral("    Wersja bootloadera : 10.00 f00 [A]"),
+                                                      QStringLiteral("       Czas odpowiedzi : 5"),
+                                                      QStringLiteral("       Wersja firmware : 04.00 f22")}}),
+                         [](const testing::TestParamInfo<DialectCase> &info) { return std::string(info.param.name); });
 
 struct FailureCase {
     const char *name;
     void (*setUp)(LoaderSettings &);
     LinkAction action;
-    QStringList errors;    // the error lines of the last attempt, in order
+    QStringList errors;  // the error lines of the last attempt, in order
     int attempts;
-    QString plainLine;     // a line that is not an error line, if any
+    QString plainLine;  // a line that is not an error line, if any
 };
 
 class SessionFailures : public SessionFixture, public testing::WithParamInterface<FailureCase> {};
@@ -147,30 +150,48 @@ const QString kWeb = QStringLiteral("Możesz go pobrać ze strony www.orvel.pl")
 INSTANTIATE_TEST_SUITE_P(
     Paths, SessionFailures,
     testing::Values(
-        FailureCase{"NoStx", [](LoaderSettings &s) { s.faults.noStx = true; }, LinkAction::AskFirmware,
-                    {QStringLiteral("Błędna odpowiedź po restarcie (brak STX) !"),
-                     QStringLiteral("1. Spradź czy zgadza się wybrany port komunikacyjny."),
-                     QStringLiteral("2. Spradź czy nadajnik ma podłaczone poprawne zasilanie."),
-                     QStringLiteral("3. Jeśli korzystasz z przejściówki USB<->RS232 wyjmij i podłącz ją ponownie."),
-                     QStringLiteral("4. Sprawdź (jeśli to możliwe) kabel programujący (czy wtyczka RJ-45 kontaktuje).")},
-                    1, {}},
-        FailureCase{"NothingAfterR", [](LoaderSettings &s) { s.faults.silentAfterAsk = true; },
+        FailureCase{
+            "NoStx",
+            [](LoaderSettings &s) { s.faults.noStx = true; },
+            LinkAction::AskFirmware,
+            {QStringLiteral("Błędna odpowiedź po restarcie (brak STX) !"),
+             QStringLiteral("1. Spradź czy zgadza się wybrany port komunikacyjny."),
+             QStringLiteral("2. Spradź czy nadajnik ma podłaczone poprawne zasilanie."),
+             QStringLiteral("3. Jeśli korzystasz z przejściówki USB<->RS232 wyjmij i podłącz ją ponownie."),
+             QStringLiteral("4. Sprawdź (jeśli to możliwe) kabel programujący (czy wtyczka RJ-45 kontaktuje).")},
+            1,
+            {}},
+        FailureCase{"NothingAfterR",
+                    [](LoaderSettings &s) { s.faults.silentAfterAsk = true; },
                     LinkAction::AskFirmware,
-                    {QStringLiteral("Brak identyfikacji urządzenia lub błąd ramki danych: ##")}, 1, {}},
-        FailureCase{"ThreeCharacters", [](LoaderSettings &s) { s.faults.shortIdentification = true; },
+                    {QStringLiteral("Brak identyfikacji urządzenia lub błąd ramki danych: ##")},
+                    1,
+                    {}},
+        FailureCase{"ThreeCharacters",
+                    [](LoaderSettings &s) { s.faults.shortIdentification = true; },
                     LinkAction::AskFirmware,
                     {QStringLiteral("Brak identyfikacji urządzenia lub błąd ramki danych: #<11#"),
                      QStringLiteral("Wygląda na to, że może nie działać linia wysyłania danych (TX)"),
                      QStringLiteral("do urządzenia (PIN6 w RJ-45)")},
-                    1, {}},
+                    1,
+                    {}},
         FailureCase{"BadChecksumEveryTime",
                     [](LoaderSettings &s) { s.faults.badIdentificationChecksums = 1000; },
-                    LinkAction::AskFirmware, {}, 10, QStringLiteral("Błąd otrzymanych danych : 3")},
-        FailureCase{"UnknownProtocol", [](LoaderSettings &s) { s.faults.unknownProtocol = true; },
-                    LinkAction::AskFirmware, {QStringLiteral("Nieznany protokół transmisji.")}, 10, {}},
-        FailureCase{"UnsupportedPlatform", [](LoaderSettings &s) { s.identity.platformCode = 999; },
                     LinkAction::AskFirmware,
-                    {QStringLiteral("Ten Kavdex nie obsluguje tej platformy sprzętowej - skontaktuj się z Orvel")}, 10,
+                    {},
+                    10,
+                    QStringLiteral("Błąd otrzymanych danych : 3")},
+        FailureCase{"UnknownProtocol",
+                    [](LoaderSettings &s) { s.faults.unknownProtocol = true; },
+                    LinkAction::AskFirmware,
+                    {QStringLiteral("Nieznany protokół transmisji.")},
+                    10,
+                    {}},
+        FailureCase{"UnsupportedPlatform",
+                    [](LoaderSettings &s) { s.identity.platformCode = 999; },
+                    LinkAction::AskFirmware,
+                    {QStringLiteral("Ten Kavdex nie obsluguje tej platformy sprzętowej - skontaktuj się z Orvel")},
+                    10,
                     QStringLiteral("   Platforma sprzętowa : [999] ?999?")},
         // A list module is never asked twice.
         FailureCase{"UnsupportedListPlatform",
@@ -179,30 +200,45 @@ INSTANTIATE_TEST_SUITE_P(
                         s.identity.platformCode = 2990;
                     },
                     LinkAction::AskFirmware,
-                    {QStringLiteral("Ten Kavdex nie obsluguje tej platformy sprzętowej - skontaktuj się z Orvel")}, 1, {}},
-        FailureCase{"NoFirmware", [](LoaderSettings &s) { s.identity.firmwarePresent = 'I'; },
+                    {QStringLiteral("Ten Kavdex nie obsluguje tej platformy sprzętowej - skontaktuj się z Orvel")},
+                    1,
+                    {}},
+        FailureCase{"NoFirmware",
+                    [](LoaderSettings &s) { s.identity.firmwarePresent = 'I'; },
                     LinkAction::AskFirmware,
                     {QStringLiteral("Urządzenie nie ma wgranego firmwaru"),
                      QStringLiteral("Jedyna dostępna akcja to wgranie firmwaru"), kWeb},
-                    1, {}},
-        FailureCase{"NoConfiguration", [](LoaderSettings &s) { s.identity.configurationPresent = 'I'; },
-                    LinkAction::ReadConfiguration,
-                    {QStringLiteral(
-                        "Urządzenie nie posiada konfiguracji, aby je odczytywać musi być najpierw zaprogramowane")},
-                    1, {}},
+                    1,
+                    {}},
+        FailureCase{
+            "NoConfiguration",
+            [](LoaderSettings &s) { s.identity.configurationPresent = 'I'; },
+            LinkAction::ReadConfiguration,
+            {QStringLiteral("Urządzenie nie posiada konfiguracji, aby je odczytywać musi być najpierw zaprogramowane")},
+            1,
+            {}},
         FailureCase{"RestartWhenLeavingTheLoader",
-                    [](LoaderSettings &s) { s.faults.restartOnLeave = true; }, LinkAction::AskFirmware,
+                    [](LoaderSettings &s) { s.faults.restartOnLeave = true; },
+                    LinkAction::AskFirmware,
                     {QStringLiteral("Urządzenie wykonało nieoczekiwany restart"),
                      QStringLiteral("Najprawdopodobniej układ pamięci EEPROM jest uszkodzony ! Spróbuj jeszcze raz")},
-                    1, {}},
-        FailureCase{"NoEtx", [](LoaderSettings &s) { s.faults.noEtx = true; }, LinkAction::AskFirmware,
-                    {QStringLiteral("Brak ETX (wyjscie z bootloadera)")}, 1, {}},
+                    1,
+                    {}},
+        FailureCase{"NoEtx",
+                    [](LoaderSettings &s) { s.faults.noEtx = true; },
+                    LinkAction::AskFirmware,
+                    {QStringLiteral("Brak ETX (wyjscie z bootloadera)")},
+                    1,
+                    {}},
         FailureCase{"WrongPasswordStopsAConfigurationRead",
                     [](LoaderSettings &s) {
                         s.identity.passwordSet = 'V';
                         s.identity.password = "4321";
                     },
-                    LinkAction::ReadConfiguration, {QStringLiteral("Złe hasło")}, 1, {}}),
+                    LinkAction::ReadConfiguration,
+                    {QStringLiteral("Złe hasło")},
+                    1,
+                    {}}),
     [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
 
 TEST_F(SessionFixture, BadChecksumIsRetriedWithAFreshResetEachTime)
@@ -348,8 +384,8 @@ TEST_F(SessionFixture, PortErrorEndsWithTheUnexpectedErrorLine)
     CommSession broken(breaking, clock, log, view, passwords, memory);
     EXPECT_EQ(broken.talkToDevice(LinkAction::AskFirmware), 0);
     // The line users know, then what happened.
-    EXPECT_EQ(lines().last(2), (QStringList{QStringLiteral("!!! NIEOCZEKIWANY BŁĄD !!!"),
-                                            QStringLiteral("Błąd zapisu do portu sim")}));
+    EXPECT_EQ(lines().last(2),
+              (QStringList{QStringLiteral("!!! NIEOCZEKIWANY BŁĄD !!!"), QStringLiteral("Błąd zapisu do portu sim")}));
     ASSERT_TRUE(view.outcome);
     EXPECT_FALSE(view.outcome->completed);
     EXPECT_FALSE(port.isOpen());
@@ -360,7 +396,9 @@ namespace {
 // A loader that answers "R" with the given identification text.
 class IdentifyingPort final : public Port {
 public:
-    IdentifyingPort(Port &inner, QByteArray identification) : inner_(inner), identification_(std::move(identification)) {}
+    IdentifyingPort(Port &inner, QByteArray identification) : inner_(inner), identification_(std::move(identification))
+    {
+    }
     QString name() const override { return inner_.name(); }
     bool open(QString *error) override { return inner_.open(error); }
     void close() override { inner_.close(); }

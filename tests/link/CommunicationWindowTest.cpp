@@ -121,7 +121,10 @@ protected:
     {
         return form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText().split(QLatin1Char('\n'));
     }
-    bool waitForEnd() { return QTest::qWaitFor([this] { return closeButton()->isEnabled(); }, kSessionLimitMs); }
+    bool waitForEnd()
+    {
+        return QTest::qWaitFor([this] { return closeButton()->isEnabled(); }, kSessionLimitMs);
+    }
 
     CommunicationWindow form;
 };
@@ -185,7 +188,8 @@ TEST_F(CommunicationWindowTest, DoActionReportsAFailureAndEscapeWaitsForTheEnd)
     EXPECT_FALSE(form.DoAction(LinkAction::AskFirmware, 0));
     EXPECT_FALSE(escapedEarly);
     EXPECT_EQ(form.sessionResult(), 0);
-    EXPECT_TRUE(logLines().filter(QStringLiteral("#BŁĄD# Urządzenie nie ma wgranego firmwaru   [ parse:0")).size() == 1);
+    EXPECT_TRUE(logLines().filter(QStringLiteral("#BŁĄD# Urządzenie nie ma wgranego firmwaru   [ parse:0")).size()
+                == 1);
 }
 
 TEST_F(CommunicationWindowTest, PasswordIsAskedOnTheWindowThreadAndUsedForTheLogIn)
@@ -221,7 +225,8 @@ TEST_F(CommunicationWindowTest, PasswordIsAskedOnTheWindowThreadAndUsedForTheLog
 TEST_F(CommunicationWindowTest, StopEndsTheWaitForTheStartMarkAndClearsTheRate)
 {
     auto line = std::make_shared<SilentLine>();
-    registerPort(QStringLiteral("silent"), [line](TickClock &clock) { return std::make_unique<SilentPort>(line, clock); });
+    registerPort(QStringLiteral("silent"),
+                 [line](TickClock &clock) { return std::make_unique<SilentPort>(line, clock); });
     form.setPortName(QStringLiteral("silent"));
     form.runner().setClockFactory([] { return std::make_unique<ManualClock>(); });
     TransferJob job;
@@ -234,10 +239,12 @@ TEST_F(CommunicationWindowTest, StopEndsTheWaitForTheStartMarkAndClearsTheRate)
     // A transfer under way, as far as the rate shown beside the bar is concerned.
     job.bytesTotal = 5120;
     job.bytesDone = 100;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        job.bytesDone += 100;
-        return !rate->text().isEmpty();
-    }, kSessionLimitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            job.bytesDone += 100;
+            return !rate->text().isEmpty();
+        },
+        kSessionLimitMs));
     QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("StopButton")), Qt::LeftButton);
     line->gate.open();
     ASSERT_TRUE(waitForEnd());

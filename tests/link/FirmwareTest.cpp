@@ -68,7 +68,8 @@ TEST(FirmwareImage, AnyOtherSizeIsAScrambledContainer)
     const FirmwareImage oddImage = firmwareImageFromBytes(odd);
     EXPECT_EQ(oddImage.size, kFirmwareImageCapacity);
     EXPECT_EQ(oddImage.bytes.left(kFirmwarePlainSize - 30), pattern(kFirmwarePlainSize - 30, 3));
-    EXPECT_EQ(oddImage.bytes.mid(kFirmwarePlainSize - 27 + 4), QByteArray(kFirmwareImageCapacity - kFirmwarePlainSize + 23, '\0'));
+    EXPECT_EQ(oddImage.bytes.mid(kFirmwarePlainSize - 27 + 4),
+              QByteArray(kFirmwareImageCapacity - kFirmwarePlainSize + 23, '\0'));
 }
 
 TEST(FirmwareImage, GeneratorFollowsItsRecurrence)

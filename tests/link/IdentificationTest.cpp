@@ -145,8 +145,7 @@ TEST(SemicolonList, RefusesAFieldLongerThanItsRoom)
 TEST(ListDialects, ThreeFieldsLeaveEverythingUnknown)
 {
     for (const QByteArray &text : {QByteArray("?ZxB5;AAAA;BB"), QByteArray("5/A1/FW1005")}) {
-        const ListIdentification result =
-            text.contains(';') ? decodeSemicolonList(text) : decodeSlashList(text);
+        const ListIdentification result = text.contains(';') ? decodeSemicolonList(text) : decodeSlashList(text);
         EXPECT_EQ(result.outcome, ListOutcome::Decoded);
         EXPECT_EQ(result.info.platformCode, -1);
         EXPECT_EQ(result.info.serialNumber, QStringLiteral("?"));

@@ -29,7 +29,10 @@ struct WaitCase {
     qint64 endMs;
 };
 
-void PrintTo(const WaitCase &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const WaitCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class WaitForLimits : public LinkPrimitivesTest, public ::testing::WithParamInterface<WaitCase> {};
 
@@ -43,14 +46,13 @@ TEST_P(WaitForLimits, CountsTicksFromItsStart)
     EXPECT_EQ(clock.nowMs() - 1234, c.endMs);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WaitForLimits,
-    ::testing::Values(WaitCase{"zero_means_100_ticks", 0, -1, false, 10000},
-                      WaitCase{"zero_still_catches_late_byte", 0, 9900, true, 9900},
-                      WaitCase{"five_ticks", 5, -1, false, 500},
-                      WaitCase{"byte_just_after_limit_is_missed", 5, 501, false, 500},
-                      WaitCase{"byte_at_once", 100, 0, true, 0}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WaitForLimits,
+                         ::testing::Values(WaitCase{"zero_means_100_ticks", 0, -1, false, 10000},
+                                           WaitCase{"zero_still_catches_late_byte", 0, 9900, true, 9900},
+                                           WaitCase{"five_ticks", 5, -1, false, 500},
+                                           WaitCase{"byte_just_after_limit_is_missed", 5, 501, false, 500},
+                                           WaitCase{"byte_at_once", 100, 0, true, 0}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(LinkPrimitivesTest, WaitForKeepsEveryByteUpToTheWantedOne)
 {
@@ -127,7 +129,8 @@ TEST_F(LinkPrimitivesTest, EchoLinesOnlyWhileDebugIsOn)
     EXPECT_EQ(lines[0], QStringLiteral("DEBUG ON"));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d-\\d\\d\\.\\d\\d\\d %S 0x52 R$")).match(lines[1]).hasMatch())
         << lines[1].toStdString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d-\\d\\d\\.\\d\\d\\d %R 0x02 \x02$")).match(lines[2]).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\d\\d-\\d\\d\\.\\d\\d\\d %R 0x02 \x02$")).match(lines[2]).hasMatch())
         << lines[2].toStdString();
     EXPECT_EQ(lines[3], QStringLiteral("DEBUG OFF"));
 }
@@ -139,7 +142,10 @@ struct ResetCase {
     QStringList events;
 };
 
-void PrintTo(const ResetCase &c, std::ostream *out) { *out << c.name; }
+void PrintTo(const ResetCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class ResetPulse : public LinkPrimitivesTest, public ::testing::WithParamInterface<ResetCase> {};
 
@@ -158,12 +164,9 @@ TEST_P(ResetPulse, DrivesRtsAroundTheResetCommand)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResetPulse,
     ::testing::Values(
-        ResetCase{"normal", false, true,
-                  {"rts 1 @0", "write Z\r @10", "purge @20", "rts 0 @30", "purge @30"}},
-        ResetCase{"reversed", true, true,
-                  {"rts 0 @0", "write Z\r @10", "purge @20", "rts 1 @30", "purge @30"}},
-        ResetCase{"no_rts_line", false, false,
-                  {"rts 1 @0", "write Z\r @10", "purge @20", "rts 0 @30", "purge @30"}}),
+        ResetCase{"normal", false, true, {"rts 1 @0", "write Z\r @10", "purge @20", "rts 0 @30", "purge @30"}},
+        ResetCase{"reversed", true, true, {"rts 0 @0", "write Z\r @10", "purge @20", "rts 1 @30", "purge @30"}},
+        ResetCase{"no_rts_line", false, false, {"rts 1 @0", "write Z\r @10", "purge @20", "rts 0 @30", "purge @30"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -18,7 +18,10 @@ protected:
     }
 };
 
-std::string protocolName(const testing::TestParamInfo<Protocol> &info) { return info.param.name; }
+std::string protocolName(const testing::TestParamInfo<Protocol> &info)
+{
+    return info.param.name;
+}
 
 }  // namespace
 
@@ -69,7 +72,8 @@ TEST_P(BothProtocols, CountersRoundTripTheirExtremesAndWriteNonNumbersAsZero)
     job.counters = {QStringLiteral("0"), QStringLiteral("4294967295"), QStringLiteral("12a"), QStringLiteral("-1"),
                     QStringLiteral("65536")};
     ASSERT_EQ(run(LinkAction::WriteCounters), 1) << lines().join('\n').toStdString();
-    EXPECT_TRUE(hasLine(QStringLiteral("                  INFO : Zapisane - odczytaj je jeszcze raz w celu sprawdzenia")));
+    EXPECT_TRUE(
+        hasLine(QStringLiteral("                  INFO : Zapisane - odczytaj je jeszcze raz w celu sprawdzenia")));
     const std::array<quint32, 5> expected{0, 4294967295u, 0, 0, 65536};
     EXPECT_EQ(module_->memories().counters, expected);
 

@@ -34,8 +34,8 @@ protected:
     void setModem(SimCardState sim, NetworkRegistration registration = NetworkRegistration::Home,
                   ModemStep errorAt = ModemStep::None)
     {
-        module_->setModemSwitches({.sim = sim, .pin = QStringLiteral("4321"), .registration = registration,
-                                   .errorAt = errorAt});
+        module_->setModemSwitches(
+            {.sim = sim, .pin = QStringLiteral("4321"), .registration = registration, .errorAt = errorAt});
     }
     int sendSms() { return run(LinkAction::ModemMode); }
     [[nodiscard]] QStringList errors() const
@@ -54,7 +54,8 @@ TEST_F(ModemSessionTest, ReadySimSendsTheSmsAndLeavesThePortOpenInModemMode)
 {
     ASSERT_EQ(sendSms(), 1);
     EXPECT_EQ(module_->sentSms(), (std::vector<SentSms>{{kNumber, kSmsText}}));
-    EXPECT_EQ(lines().last(3).first(), QStringLiteral("Wysłano SMS o treści \"*PPABNGBGCGD\" na numer \"+48600100200\""));
+    EXPECT_EQ(lines().last(3).first(),
+              QStringLiteral("Wysłano SMS o treści \"*PPABNGBGCGD\" na numer \"+48600100200\""));
     EXPECT_TRUE(hasLine(QStringLiteral("Zalogowany (sieć macierzysta).")));
     EXPECT_TRUE(port.isOpen());
     EXPECT_TRUE(module_->inModemMode());

@@ -39,7 +39,10 @@ protected:
         for (const char *file : openFiles)
             ASSERT_TRUE(QFile::link(path(QLatin1String(file)), path(dir + QStringLiteral("/fd/%1").arg(fd++))));
     }
-    QString holder() const { return portHolder(path(device()), path(QStringLiteral("proc")), path(QStringLiteral("lock"))); }
+    QString holder() const
+    {
+        return portHolder(path(device()), path(QStringLiteral("proc")), path(QStringLiteral("lock")));
+    }
 
     QTemporaryDir root;
 };

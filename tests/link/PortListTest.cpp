@@ -20,14 +20,16 @@ QStringList names(const std::vector<PortChoice> &choices)
     return out;
 }
 
-PortEntry named(const QString &name) { return PortEntry{name, {}, {}, {}, {}, {}, {}}; }
+PortEntry named(const QString &name)
+{
+    return PortEntry{name, {}, {}, {}, {}, {}, {}};
+}
 
 TEST(PortChoices, EachNameOnceSortedWithTheVirtualModule)
 {
     const std::vector<PortEntry> ports = {named("COM10"), named("COM3"), named("ttyUSB1"), named("COM3"),
                                           named("COM2"),  named(""),     named("ttyS0"),   named("ttyUSB10")};
-    EXPECT_EQ(names(portChoices(ports)),
-              (QStringList{"COM2", "COM3", "COM10", "sim", "ttyS0", "ttyUSB1", "ttyUSB10"}));
+    EXPECT_EQ(names(portChoices(ports)), (QStringList{"COM2", "COM3", "COM10", "sim", "ttyS0", "ttyUSB1", "ttyUSB10"}));
 }
 
 PortEntry usbAdapter(const QString &name)
@@ -120,8 +122,8 @@ TEST(PortChoices, NoPortsLeavesOnlyTheVirtualModule)
 
 TEST(PortChoices, TooltipTellsTheAdapterApart)
 {
-    PortEntry adapter{"ttyUSB0", "/dev/ttyUSB0", "FT232R USB UART", "FTDI", "A50285BI", quint16(0x0403),
-                      quint16(0x6001)};
+    PortEntry adapter{"ttyUSB0",  "/dev/ttyUSB0",  "FT232R USB UART", "FTDI",
+                      "A50285BI", quint16(0x0403), quint16(0x6001)};
     const auto choices = portChoices({adapter, named("ttyS0")});
     ASSERT_EQ(choices.size(), 3u);
     EXPECT_EQ(choices[2].name, "ttyUSB0");

@@ -38,7 +38,8 @@ TEST(Ptl1Frame, ModemModeRequestIsTheWorkedExample)
 TEST(Ptl1Frame, EscapedBinaryCarriesMarksAndEscapeAsData)
 {
     const QByteArray data = bytes({'<', '>', 0x1B, 0x00, 0xFF, 0xE4, 0xC3, 0xC1});
-    const QByteArray request = Ptl1Frame::request(kPtl1EscapedBinary, kPtl1TypeRequest, 0x3C, 0x80, 0x01, 0x3E, 0x1B, data);
+    const QByteArray request =
+        Ptl1Frame::request(kPtl1EscapedBinary, kPtl1TypeRequest, 0x3C, 0x80, 0x01, 0x3E, 0x1B, data);
     const QByteArray wire = Ptl1Frame::encode(request);
     EXPECT_EQ(wire.count('<'), 1);
     EXPECT_EQ(wire.count('>'), 1);
@@ -93,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodeCase{"FormatTwo", "<12AAAA>", Ptl1Error::BadFormat},
                     DecodeCase{"WrongChecksum", "<11BLAAAAAFAAAAAAAAAAGB>", Ptl1Error::BadCrc},
                     // A correct checksum over a frame too short for its header is not read.
-                    DecodeCase{"NoRoomForHeader", QByteArray("<11") + Ptl1Frame::encodeLetterHex(QByteArray(1, char(Ptl1Crc("11")))) + ">",
+                    DecodeCase{"NoRoomForHeader",
+                               QByteArray("<11") + Ptl1Frame::encodeLetterHex(QByteArray(1, char(Ptl1Crc("11")))) + ">",
                                Ptl1Error::TooShort},
                     DecodeCase{"IdentificationTooShort",
                                Ptl1Frame::encode(Ptl1Frame::request(kPtl1LetterHex, kPtl1TypeRequest, 1, 2, 0, 0, 0)),
@@ -121,9 +123,11 @@ TEST(Ptl1Decoder, OddLetterHexDropsTheLoneLastCharacter)
     const QByteArray withExtra = wire.chopped(1) + "C>";
     decoder.decode(withExtra);
     EXPECT_TRUE(decoder.accept(9));
-    EXPECT_EQ(decoder.state().dump, QStringLiteral("31 31 1B 09 00 83 03 00 01 00 02 %1 ")
-                                        .arg(Ptl1Crc(Ptl1Frame::request(kPtl1LetterHex, kPtl1TypeRequest, 9, 0x83, 3, 1, 2)), 2, 16, QLatin1Char('0'))
-                                        .toUpper());
+    EXPECT_EQ(decoder.state().dump,
+              QStringLiteral("31 31 1B 09 00 83 03 00 01 00 02 %1 ")
+                  .arg(Ptl1Crc(Ptl1Frame::request(kPtl1LetterHex, kPtl1TypeRequest, 9, 0x83, 3, 1, 2)), 2, 16,
+                       QLatin1Char('0'))
+                  .toUpper());
 }
 
 TEST(Ptl1Decoder, AcceptNeedsStatusZeroAndTheRequestToken)

@@ -30,7 +30,8 @@ TEST(Ptl1Reports, FrameReportListsEveryFieldOfTheLastDecode)
     Ptl1Decoder decoder;
     const QByteArray wire = refusedPageAnswer();
     decoder.decode(wire);
-    const QStringList report = ptl1FrameReport(QStringLiteral("x"), decoder.state(), ptl1ErrorContext(decoder.state(), 6, wire));
+    const QStringList report =
+        ptl1FrameReport(QStringLiteral("x"), decoder.state(), ptl1ErrorContext(decoder.state(), 6, wire));
     ASSERT_EQ(report.size(), 14);
     EXPECT_EQ(report[0], QString());
     EXPECT_EQ(report[1], QStringLiteral("!!!!!!!!!!!!!!!!!! BŁĄD !!!!!!!!!!!!!!!!!!"));

@@ -103,8 +103,8 @@ protected:
 
 struct StopCase {
     const char *name;
-    QByteArray marker;   // the write after which "Przerwij" is pressed...
-    int writesAfter;     // ...or this many writes later
+    QByteArray marker;  // the write after which "Przerwij" is pressed...
+    int writesAfter;    // ...or this many writes later
 };
 
 class StopInEveryWait : public SessionStop, public testing::WithParamInterface<StopCase> {};
@@ -127,12 +127,11 @@ TEST_P(StopInEveryWait, EndsWithinATickWithOneLineTheResetAndAFailure)
     EXPECT_TRUE(view.outcome->completed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, StopInEveryWait,
-    testing::Values(StopCase{"WaitForStx", "Z\r", 0}, StopCase{"Identification", "R", 0},
-                    StopCase{"LeavingTheLoader", ">", 0}, StopCase{"LogIn", "<>", 1},
-                    StopCase{"FirstPage", "<>", 2}, StopCase{"LaterPage", "<>", 5}),
-    [](const testing::TestParamInfo<StopCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, StopInEveryWait,
+                         testing::Values(StopCase{"WaitForStx", "Z\r", 0}, StopCase{"Identification", "R", 0},
+                                         StopCase{"LeavingTheLoader", ">", 0}, StopCase{"LogIn", "<>", 1},
+                                         StopCase{"FirstPage", "<>", 2}, StopCase{"LaterPage", "<>", 5}),
+                         [](const testing::TestParamInfo<StopCase> &info) { return std::string(info.param.name); });
 
 // The answer that the stop cut short is raw protocol text: the user sees it only when
 // the debug echo asks for every byte anyway.

@@ -80,9 +80,13 @@ TEST(SettingsWindow, AStableNameIsStoredAsChosen)
 {
     QTemporaryDir dir;
     const QString stable = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1B2C-if00-port0");
-    const std::vector<PortEntry> ports{port("ttyUSB2", "FT232R USB UART"),
-                                       PortEntry{stable, QStringLiteral("/dev/ttyUSB2"), QStringLiteral("FT232R USB UART"),
-                                                 QStringLiteral("FTDI"), {}, {}, {}}};
+    const std::vector<PortEntry> ports{port("ttyUSB2", "FT232R USB UART"), PortEntry{stable,
+                                                                                     QStringLiteral("/dev/ttyUSB2"),
+                                                                                     QStringLiteral("FT232R USB UART"),
+                                                                                     QStringLiteral("FTDI"),
+                                                                                     {},
+                                                                                     {},
+                                                                                     {}}};
     SettingsWindow window(SettingsFile(dir.path(), {}), nullptr, [&ports] { return ports; });
     window.setMessageSink([](bool, const QString &) {});
     auto *list = window.findChild<QListWidget *>(QStringLiteral("ListBoxPorts"));
@@ -102,7 +106,8 @@ TEST(SettingsWindow, UnwritableFileIsReportedWithItsPath)
     file.close();
     SettingsWindow window(SettingsFile(notADirectory, {}), nullptr, [] { return std::vector<PortEntry>{}; });
     QStringList messages;
-    window.setMessageSink([&](bool isError, const QString &text) { messages << (isError ? "error: " : "info: ") + text; });
+    window.setMessageSink(
+        [&](bool isError, const QString &text) { messages << (isError ? "error: " : "info: ") + text; });
     QSignalSpy chosen(&window, &SettingsWindow::settingsChosen);
     window.setCurrent(QStringLiteral("COM4"), false);
     // No ports at all: the list holds only the virtual module and the label keeps the name.

@@ -108,8 +108,9 @@ TEST(CounterForm, TakesDigitsOnlyAndRefusesANonNumberBeforeAnySession)
     // A session would open the modal communication window; the refusal comes first.
     QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("SaveButton")), Qt::LeftButton);
     EXPECT_FALSE(comm.isVisible());
-    EXPECT_TRUE(form.findChild<QLabel *>(QStringLiteral("CounterErrorLabel"))->text().startsWith(
-        QStringLiteral("Wejscie 3: ")));
+    EXPECT_TRUE(form.findChild<QLabel *>(QStringLiteral("CounterErrorLabel"))
+                    ->text()
+                    .startsWith(QStringLiteral("Wejscie 3: ")));
 }
 
 TEST(CounterText, IsADecimalNumberACounterHolds)

@@ -106,7 +106,8 @@ TEST_F(ModemLineTest, ClockAndRemoteButtons)
     EXPECT_EQ(value("DateTimeLabel"), QStringLiteral("2024/05/17,12:30:00"));
     ASSERT_TRUE(line(QStringLiteral("+PILOT=501,2")));
     ASSERT_TRUE(line(QStringLiteral("+PILOT=7")));
-    EXPECT_EQ(history(), (QStringList{QStringLiteral("Pilot : 501, przycisk [B]"), QStringLiteral("Pilot : 7 przycisk [?]")}));
+    EXPECT_EQ(history(),
+              (QStringList{QStringLiteral("Pilot : 501, przycisk [B]"), QStringLiteral("Pilot : 7 przycisk [?]")}));
 }
 
 TEST_F(ModemLineTest, EveryLineIsCollectedWithItsTime)
@@ -189,8 +190,11 @@ TEST_F(StatusSnapshotTest, EventMemoryUseWrapsAroundTheRing)
 TEST_F(StatusSnapshotTest, InputsArmingAndSoundsOfChangedBits)
 {
     // Inputs 1 and 5 (the disarm bit) set, input 2 armed-mask bit set, input 3 marked.
-    ASSERT_TRUE(line(statusLine({{10, QStringLiteral("1")}, {11, QStringLiteral("0011")}, {13, QStringLiteral("0002")},
-                                 {14, QStringLiteral("110111111111111")}, {12, QStringLiteral("81")}})));
+    ASSERT_TRUE(line(statusLine({{10, QStringLiteral("1")},
+                                 {11, QStringLiteral("0011")},
+                                 {13, QStringLiteral("0002")},
+                                 {14, QStringLiteral("110111111111111")},
+                                 {12, QStringLiteral("81")}})));
     EXPECT_EQ(value("in1.state"), QStringLiteral("2"));
     EXPECT_EQ(value("in2.state"), QStringLiteral("1"));
     EXPECT_EQ(value("in1.arm"), QStringLiteral("1"));
@@ -206,7 +210,9 @@ TEST_F(StatusSnapshotTest, InputsArmingAndSoundsOfChangedBits)
         sounds.push_back(h.sound);
     EXPECT_EQ(sounds, (std::vector<MonitorSound>{MonitorSound::SwitchOff, MonitorSound::SwitchOff}));
 
-    ASSERT_TRUE(line(statusLine({{10, QStringLiteral("1")}, {11, QStringLiteral("0001")}, {13, QStringLiteral("0")},
+    ASSERT_TRUE(line(statusLine({{10, QStringLiteral("1")},
+                                 {11, QStringLiteral("0001")},
+                                 {13, QStringLiteral("0")},
                                  {14, QStringLiteral("1")}})));
     EXPECT_EQ(value("centralkaLabel"), QStringLiteral("Uzbrojona"));
     EXPECT_EQ(value("in1.arm"), QStringLiteral("0"));
@@ -218,7 +224,8 @@ TEST_F(StatusSnapshotTest, InputsArmingAndSoundsOfChangedBits)
 
 TEST_F(StatusSnapshotTest, DialledNumberAndCounterResetDate)
 {
-    ASSERT_TRUE(line(statusLine({{20, QStringLiteral("*A09600100200FFFFFF")}, {21, QStringLiteral("*B3240517123000FFFFFF")}})));
+    ASSERT_TRUE(
+        line(statusLine({{20, QStringLiteral("*A09600100200FFFFFF")}, {21, QStringLiteral("*B3240517123000FFFFFF")}})));
     EXPECT_EQ(value("clipNumber"),
               QStringLiteral("Ostatni wybrany przez Centralę numer telefonu (linia TIP-RING): 600100200"));
     EXPECT_EQ(core.terminal().statusRows[12], QStringLiteral("Centrala wybrala numer (dlugosc 9) : 600100200"));

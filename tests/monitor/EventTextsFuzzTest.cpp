@@ -44,8 +44,7 @@ TEST(EventTextsFuzz, RandomRecordBytesAlwaysGiveWellFormedTexts)
 
         const auto at = [&](int i) { return static_cast<quint8>(record[i]); };
         const QString date = FormatEventDate(at(5), at(6), at(7), at(8), at(9), at(10), at(11));
-        ASSERT_TRUE(date.size() == 19 || (date.size() == 20 && date.endsWith(QLatin1Char('?'))))
-            << date.toStdString();
+        ASSERT_TRUE(date.size() == 19 || (date.size() == 20 && date.endsWith(QLatin1Char('?')))) << date.toStdString();
         (void)EventText(record);
         ASSERT_EQ(InputStatesText(at(13), at(14)).size(), 16);
         ASSERT_TRUE(FormatTenths(at(16)).endsWith(QLatin1Char('V')));

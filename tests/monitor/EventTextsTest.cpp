@@ -42,28 +42,27 @@ TEST_P(FormatEventDateTest, GivesTheExpectedText)
 
 INSTANTIATE_TEST_SUITE_P(
     EventDates, FormatEventDateTest,
-    ::testing::Values(
-        DateCase{24, 5, 17, 12, 30, 0, 0, "2024-05-17 12:30:00"},
-        DateCase{0, 1, 1, 0, 0, 0, 0, "2000-01-01 00:00:00"},
-        DateCase{98, 12, 31, 23, 59, 59, 0, "2098-12-31 23:59:59"},
-        // The extra seconds carry into minutes, hours, days and the year.
-        DateCase{24, 12, 31, 23, 59, 30, 45, "2025-01-01 00:00:15"},
-        DateCase{24, 2, 28, 23, 59, 59, 255, "2024-02-29 00:04:14"},
-        DateCase{23, 2, 28, 23, 59, 59, 1, "2023-03-01 00:00:00"},
-        DateCase{24, 6, 1, 10, 59, 59, 255, "2024-06-01 11:04:14"},
-        // Out-of-range and erased fields give the epoch text.
-        DateCase{24, 0, 17, 12, 30, 0, 0, "1976-01-10 00:00:00"},
-        DateCase{99, 5, 17, 12, 30, 0, 0, "1976-01-10 00:00:00"},
-        DateCase{24, 5, 17, 12, 30, 60, 0, "1976-01-10 00:00:00"},
-        DateCase{24, 13, 17, 12, 30, 0, 0, "1976-01-10 00:00:00"},
-        DateCase{24, 5, 0, 12, 30, 0, 0, "1976-01-10 00:00:00"},
-        DateCase{24, 5, 32, 12, 30, 0, 0, "1976-01-10 00:00:00"},
-        DateCase{24, 5, 17, 24, 30, 0, 0, "1976-01-10 00:00:00"},
-        DateCase{24, 5, 17, 12, 60, 0, 0, "1976-01-10 00:00:00"},
-        DateCase{255, 255, 255, 255, 255, 255, 255, "1976-01-10 00:00:00"},
-        // Days that the calendar does not have keep their fields, marked as doubtful.
-        DateCase{24, 4, 31, 10, 20, 30, 5, "2024-04-31 10:20:30?"},
-        DateCase{23, 2, 29, 0, 0, 0, 0, "2023-02-29 00:00:00?"}));
+    ::testing::Values(DateCase{24, 5, 17, 12, 30, 0, 0, "2024-05-17 12:30:00"},
+                      DateCase{0, 1, 1, 0, 0, 0, 0, "2000-01-01 00:00:00"},
+                      DateCase{98, 12, 31, 23, 59, 59, 0, "2098-12-31 23:59:59"},
+                      // The extra seconds carry into minutes, hours, days and the year.
+                      DateCase{24, 12, 31, 23, 59, 30, 45, "2025-01-01 00:00:15"},
+                      DateCase{24, 2, 28, 23, 59, 59, 255, "2024-02-29 00:04:14"},
+                      DateCase{23, 2, 28, 23, 59, 59, 1, "2023-03-01 00:00:00"},
+                      DateCase{24, 6, 1, 10, 59, 59, 255, "2024-06-01 11:04:14"},
+                      // Out-of-range and erased fields give the epoch text.
+                      DateCase{24, 0, 17, 12, 30, 0, 0, "1976-01-10 00:00:00"},
+                      DateCase{99, 5, 17, 12, 30, 0, 0, "1976-01-10 00:00:00"},
+                      DateCase{24, 5, 17, 12, 30, 60, 0, "1976-01-10 00:00:00"},
+                      DateCase{24, 13, 17, 12, 30, 0, 0, "1976-01-10 00:00:00"},
+                      DateCase{24, 5, 0, 12, 30, 0, 0, "1976-01-10 00:00:00"},
+                      DateCase{24, 5, 32, 12, 30, 0, 0, "1976-01-10 00:00:00"},
+                      DateCase{24, 5, 17, 24, 30, 0, 0, "1976-01-10 00:00:00"},
+                      DateCase{24, 5, 17, 12, 60, 0, 0, "1976-01-10 00:00:00"},
+                      DateCase{255, 255, 255, 255, 255, 255, 255, "1976-01-10 00:00:00"},
+                      // Days that the calendar does not have keep their fields, marked as doubtful.
+                      DateCase{24, 4, 31, 10, 20, 30, 5, "2024-04-31 10:20:30?"},
+                      DateCase{23, 2, 29, 0, 0, 0, 0, "2023-02-29 00:00:00?"}));
 
 TEST(FormatRecordDate, CopiesTheFirstSixPairsWithoutChecks)
 {
@@ -87,8 +86,8 @@ TEST(FormatTenths, WritesVoltsWithOneDecimal)
 TEST(FormatReportStatus, CombinesTheCallAndSmsParts)
 {
     const std::pair<int, const char *> cases[] = {
-        {0x00, ""},         {0x03, "C:OK S:OK"}, {0x32, "C:ER "},     {0x11, "S:ER"},
-        {0x20, ""},         {0x10, ""},          {0x02, "C:OK "},     {0x01, "S:OK"},
+        {0x00, ""},          {0x03, "C:OK S:OK"}, {0x32, "C:ER "},     {0x11, "S:ER"},
+        {0x20, ""},          {0x10, ""},          {0x02, "C:OK "},     {0x01, "S:OK"},
         {0x33, "C:ER S:ER"}, {0x23, "C:ER S:OK"}, {0x13, "C:OK S:ER"}, {0xFF, "C:ER S:ER"},
     };
     for (const auto &[status, text] : cases)
@@ -117,14 +116,12 @@ TEST(EventText, RestoreCodesAreTheAlarmCodesPlus16)
 TEST(EventText, GivesNoTextForCodes33To253)
 {
     for (int code : {33, 40, 128, 253})
-        EXPECT_FALSE(EventText(record40WithBytes({{12, static_cast<quint8>(code)}})).has_value())
-            << "code " << code;
+        EXPECT_FALSE(EventText(record40WithBytes({{12, static_cast<quint8>(code)}})).has_value()) << "code " << code;
 }
 
 TEST(EventText, WritesTheFourTwoFormat)
 {
-    const QByteArray record =
-        record40WithBytes({{12, 0xFE}, {13, 0x12}, {14, 0x31}, {18, 0x00}, {19, 0x05}});
+    const QByteArray record = record40WithBytes({{12, 0xFE}, {13, 0x12}, {14, 0x31}, {18, 0x00}, {19, 0x05}});
     EXPECT_EQ(EventText(record), QStringLiteral("4/2 Kod:31 [12/0005]"));
     EXPECT_EQ(EventText(record40WithBytes({{12, 0xFE}, {13, 0xAB}, {14, 0xCD}, {18, 0xEF}, {19, 0x0A}})),
               QStringLiteral("4/2 Kod:CD [AB/EF0A]"));
@@ -132,12 +129,12 @@ TEST(EventText, WritesTheFourTwoFormat)
 
 TEST(EventText, WritesTheContactIdFormat)
 {
-    const QByteArray record = record40WithBytes(
-        {{12, 0xFF}, {13, 0x11}, {14, 0x30}, {15, 0x18}, {16, 0x01}, {17, 0x00}, {18, 0x01}});
+    const QByteArray record =
+        record40WithBytes({{12, 0xFF}, {13, 0x11}, {14, 0x30}, {15, 0x18}, {16, 0x01}, {17, 0x00}, {18, 0x01}});
     EXPECT_EQ(EventText(record), QStringLiteral("CID:MT18Q1M130G01Z0001"));
     // Nibbles above 9 are not BCD digits and come out as the characters after '9'.
-    const QByteArray odd = record40WithBytes(
-        {{12, 0xFF}, {13, 0xAB}, {14, 0xCD}, {15, 0xEF}, {16, 0xFA}, {17, 0x9B}, {18, 0xC0}});
+    const QByteArray odd =
+        record40WithBytes({{12, 0xFF}, {13, 0xAB}, {14, 0xCD}, {15, 0xEF}, {16, 0xFA}, {17, 0x9B}, {18, 0xC0}});
     EXPECT_EQ(EventText(odd), QStringLiteral("CID:MT>?Q:M;<=G?:Z9;<0"));
 }
 

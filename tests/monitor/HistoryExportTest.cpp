@@ -27,8 +27,8 @@ protected:
         job.qebMode = qebMode;
         job.blockSize = static_cast<int>(HistoryModel::eventBufferSize(layout));
         EXPECT_EQ(run(LinkAction::ReadEventBuffer), 1) << lines().join('\n').toStdString();
-        const EventBufferRead read = deviceEventBufferRead(QByteArrayView(image).first(job.blockSize),
-                                                           memory.eventWriteIndex, memory.device);
+        const EventBufferRead read =
+            deviceEventBufferRead(QByteArrayView(image).first(job.blockSize), memory.eventWriteIndex, memory.device);
         return fileLines(historyFileOfRead(layout, read, kReadTime));
     }
 
@@ -79,8 +79,8 @@ TEST_F(HistoryFromModule, QebModuleDeliversItsWholeEventMemory)
 {
     const QStringList read = readHistoryLines(true);
     ASSERT_EQ(read.size(), 6 + 24576);
-    EXPECT_EQ(read[6], QStringLiteral("|L.P.  |Data               |Akcja") + QString(75, QLatin1Char(' '))
-                           + QLatin1Char('|'));
+    EXPECT_EQ(read[6],
+              QStringLiteral("|L.P.  |Data               |Akcja") + QString(75, QLatin1Char(' ')) + QLatin1Char('|'));
     EXPECT_EQ(read, sampleLines(true, sampleQebEventMemory(), 0, QStringLiteral("0000012345")));
 }
 

@@ -73,8 +73,10 @@ TEST(HistoryFile, QebFileHasALineForEveryBlock)
     const QStringList lines = historyFileLines(model, kReadTime);
 
     ASSERT_EQ(lines.size(), 6 + 24576);
-    EXPECT_EQ(lines[6], QStringLiteral("|L.P.  |Data               |Akcja") + QString(75, QLatin1Char(' ')) + QLatin1Char('|'));
-    EXPECT_EQ(lines[7], QStringLiteral("|1     |2024-05-17 12:30:00|F+ Armed") + QString(72, QLatin1Char(' ')) + QLatin1Char('|'));
+    EXPECT_EQ(lines[6],
+              QStringLiteral("|L.P.  |Data               |Akcja") + QString(75, QLatin1Char(' ')) + QLatin1Char('|'));
+    EXPECT_EQ(lines[7], QStringLiteral("|1     |2024-05-17 12:30:00|F+ Armed") + QString(72, QLatin1Char(' '))
+                            + QLatin1Char('|'));
     EXPECT_EQ(lines.last(), QStringLiteral("|24575 |20FF-FF-FF FF:FF:FF|F- Unknown type: 15")
                                 + QString(61, QLatin1Char(' ')) + QLatin1Char('|'));
 }
@@ -82,7 +84,8 @@ TEST(HistoryFile, QebFileHasALineForEveryBlock)
 TEST(HistoryFile, BytesAreWindows1250WithCrLfAfterEveryLine)
 {
     const QByteArray bytes = historyFileBytes({QStringLiteral("|Wejścia|"), QString(), QStringLiteral("POWRÓT")});
-    EXPECT_EQ(bytes, QByteArray("|Wej\x9C" "cia|\r\n\r\nPOWR\xD3T\r\n"));
+    EXPECT_EQ(bytes, QByteArray("|Wej\x9C"
+                                "cia|\r\n\r\nPOWR\xD3T\r\n"));
 }
 
 TEST(HistoryFile, WritesTheWholeFileOrLeavesTheOldOne)

@@ -73,10 +73,18 @@ TEST(HistoryRing, RowsGoBackwardsFromTheWriteIndex)
 
     const std::tuple<int, int, int> cases[] = {
         // write index, row, slot shown
-        {0, 1, 199}, {0, 200, 0}, {57, 1, 56}, {57, 57, 0}, {57, 58, 199}, {57, 200, 57},
-        {199, 1, 198}, {199, 200, 199},
+        {0, 1, 199},
+        {0, 200, 0},
+        {57, 1, 56},
+        {57, 57, 0},
+        {57, 58, 199},
+        {57, 200, 57},
+        {199, 1, 198},
+        {199, 200, 199},
         // An index beyond the ring is taken round it: every slot still shows once.
-        {250, 1, 49}, {250, 200, 50}, {-1, 1, 198}};
+        {250, 1, 49},
+        {250, 200, 50},
+        {-1, 1, 198}};
     for (const auto &[index, row, slot] : cases) {
         model.fillGrid(ring.bytes(), index);
         EXPECT_EQ(slotShownIn(model, row), slot) << "index " << index << " row " << row;
@@ -112,21 +120,34 @@ TEST(HistoryRing, RecordFillsEveryColumn)
     Ring ring;
     ring.write(4, {24, 12, 31, 23, 59, 30}, 0);
     char *r = ring.record(4);
-    const int bytes[][2] = {{1, 0x03},  {2, 0x32},  {3, 0x11}, {4, 0x20}, {11, 45}, {13, 0x00},
-                            {14, 0x01}, {15, 0x03}, {16, 230}, {17, 138}, {18, 5}, {19, 0},
-                            {20, 23},   {21, 31},   {22, 2}};
+    const int bytes[][2] = {{1, 0x03}, {2, 0x32}, {3, 0x11}, {4, 0x20}, {11, 45}, {13, 0x00}, {14, 0x01}, {15, 0x03},
+                            {16, 230}, {17, 138}, {18, 5},   {19, 0},   {20, 23}, {21, 31},   {22, 2}};
     for (const auto &[index, value] : bytes)
         r[index] = static_cast<char>(value);
     HistoryModel model;
     model.fillGrid(ring.bytes(), 5);
 
-    const QStringList expected = {
-        QStringLiteral("001"), QStringLiteral("2025-01-01 00:00:15"), QString(), QString(),
-        QStringLiteral("C:OK S:OK"), QStringLiteral("C:ER "), QStringLiteral("S:ER"), QString(),
-        QStringLiteral("0111 11111111111"), QStringLiteral("1"), QStringLiteral("23.0V"),
-        QStringLiteral("13.8V"), QStringLiteral("0.5V"), QStringLiteral("0.0V"),
-        QStringLiteral("23"), QStringLiteral("31"), QStringLiteral("2"), QString(), QString(),
-        QString(), QString()};
+    const QStringList expected = {QStringLiteral("001"),
+                                  QStringLiteral("2025-01-01 00:00:15"),
+                                  QString(),
+                                  QString(),
+                                  QStringLiteral("C:OK S:OK"),
+                                  QStringLiteral("C:ER "),
+                                  QStringLiteral("S:ER"),
+                                  QString(),
+                                  QStringLiteral("0111 11111111111"),
+                                  QStringLiteral("1"),
+                                  QStringLiteral("23.0V"),
+                                  QStringLiteral("13.8V"),
+                                  QStringLiteral("0.5V"),
+                                  QStringLiteral("0.0V"),
+                                  QStringLiteral("23"),
+                                  QStringLiteral("31"),
+                                  QStringLiteral("2"),
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QString()};
     for (int column = 0; column < 21; ++column)
         EXPECT_EQ(model.cell(1, column), expected[column]) << "column " << column;
 }

@@ -25,14 +25,8 @@ namespace {
 
 class HistoryWindowTest : public ::testing::Test {
 protected:
-    QString label(const char *name) const
-    {
-        return form_.findChild<QLabel *>(QLatin1String(name))->text();
-    }
-    QPushButton *button(const char *name) const
-    {
-        return form_.findChild<QPushButton *>(QLatin1String(name));
-    }
+    QString label(const char *name) const { return form_.findChild<QLabel *>(QLatin1String(name))->text(); }
+    QPushButton *button(const char *name) const { return form_.findChild<QPushButton *>(QLatin1String(name)); }
     QTableView *grid() const { return form_.findChild<QTableView *>(QStringLiteral("HistoryGrid")); }
 
     // A read hook that records what it was asked for and answers with the given result.

@@ -58,9 +58,8 @@ TEST_F(JsonStatusTest, BadJsonAndUnusableMembersAreLoggedAsErrors)
 {
     ASSERT_TRUE(line(QStringLiteral(R"({"D":7 nonsense})")));
     ASSERT_TRUE(line(QStringLiteral(R"({"D":19,"IN_STATE":[1,2],"IN_VALUE":[3.3],"IN_VALUE_UNIT":["V"]})")));
-    EXPECT_EQ(core.log().takeUnread(),
-              (QStringList{QStringLiteral(R"(JSON ERROR : {"D":7 nonsense})"),
-                           QStringLiteral("JSON ERROR : 45.000 D:19 F: CB:")}));
+    EXPECT_EQ(core.log().takeUnread(), (QStringList{QStringLiteral(R"(JSON ERROR : {"D":7 nonsense})"),
+                                                    QStringLiteral("JSON ERROR : 45.000 D:19 F: CB:")}));
 }
 
 TEST_F(JsonStatusTest, TypeIsOneWhenMissingAndReadFromNumericText)

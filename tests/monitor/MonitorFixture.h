@@ -15,7 +15,8 @@ namespace kavdex {
 class MonitorFixture : public ::testing::Test {
 protected:
     explicit MonitorFixture(bool qeb = false)
-        : core(clock, [this] { return localTime; }, qeb)
+        : core(
+            clock, [this] { return localTime; }, qeb)
     {
         core.show();
         core.clearDisplay();

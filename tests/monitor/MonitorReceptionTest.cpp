@@ -30,7 +30,9 @@ TEST_F(ReceptionTest, JsonLinesGoToTheJsonParserAndTheRestIsLogged)
 
 TEST_F(ReceptionTest, BytesOutsidePrintableAsciiAreShownInBrackets)
 {
-    ASSERT_TRUE(feed(QByteArray("A\x7F" "B\x00\xB9\r", 6)));
+    ASSERT_TRUE(feed(QByteArray("A\x7F"
+                                "B\x00\xB9\r",
+                                6)));
     EXPECT_EQ(core.log().takeUnread(), QStringList{QStringLiteral("12:30:45 13 A[0x7F]B[0x00][0xB9]")});
 }
 

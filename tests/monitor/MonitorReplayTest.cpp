@@ -28,8 +28,8 @@ TEST_P(MonitorReplayTest, PrintoutMatchesTheExpectedFileLineByLine)
     const ReplayCase &c = GetParam();
     const QByteArray capture = dataFile(QLatin1String(c.capture) + QStringLiteral(".raw"));
     ASSERT_FALSE(capture.isEmpty());
-    QStringList expected = QString::fromUtf8(dataFile(QLatin1String(c.capture) + QStringLiteral(".expected")))
-                               .split(QLatin1Char('\n'));
+    QStringList expected =
+        QString::fromUtf8(dataFile(QLatin1String(c.capture) + QStringLiteral(".expected"))).split(QLatin1Char('\n'));
     expected.removeLast();
     const QStringList printed =
         replayCapture(capture, c.qeb, c.showAll, QDateTime(QDate(2024, 5, 17), QTime(12, 30, 45)));

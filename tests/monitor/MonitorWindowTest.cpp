@@ -56,12 +56,13 @@ TEST_F(MonitorWindowTest, ShowsASnapshotAndACallWithinSecondsOfSimulatedTime)
     window.show();
     window.clearDisplayClicked();
     EXPECT_TRUE(terminal.isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.memoHistoryText().contains(QStringLiteral("CALL FROM : +48600100200")); },
-                                20000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window.memoHistoryText().contains(QStringLiteral("CALL FROM : +48600100200")); }, 20000));
     EXPECT_LT(simulatedMs->load(), 10000);
     EXPECT_TRUE(label("ac").endsWith(QLatin1Char('V')));
     EXPECT_TRUE(label("accu").endsWith(QLatin1Char('V')));
-    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("in1.state"))->toolTip(), QStringLiteral("Brak alarmu na wejściu"));
+    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("in1.state"))->toolTip(),
+              QStringLiteral("Brak alarmu na wejściu"));
     EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("in2.state"))->toolTip(), QStringLiteral("Alarm na wejściu"));
     EXPECT_TRUE(boxes.isEmpty());
 }
@@ -113,14 +114,15 @@ TEST_F(MonitorWindowTest, QebModuleFillsTheGridAndAnswersSelfTestAndClock)
     window.show();
     auto *grid = window.findChild<QTableWidget *>(QStringLiteral("sg"));
     ASSERT_TRUE(grid->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return grid->item(0, 2)->text() == QStringLiteral("Main state   : Armed"); }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return grid->item(0, 2)->text() == QStringLiteral("Main state   : Armed"); }, 20000));
     window.selfTestClicked();
     window.synchroniseClockClicked();
     const QStringList memo = terminal.logMemo().lines();
     EXPECT_TRUE(memo.contains(QStringLiteral("AT+SELFTEST")));
     EXPECT_EQ(memo.filter(QRegularExpression(QStringLiteral("^AT\\+RTC=\\d{14}$"))).size(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return terminal.logMemo().lines().filter(QStringLiteral("SELFTEST: OK")).size() == 1; },
-                                20000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return terminal.logMemo().lines().filter(QStringLiteral("SELFTEST: OK")).size() == 1; }, 20000));
 }
 
 TEST_F(MonitorWindowTest, FiveEightSixSevenInTheEventMemoTogglesTheTerminal)
@@ -160,9 +162,12 @@ TEST_F(MonitorWindowTest, ResetReasonsGoToTheResetHistoryWindow)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.core().terminal().resetHistory.isEmpty(); }, 20000));
     QTest::mouseClick(window.findChild<QLabel *>(QStringLiteral("resetCaption")), Qt::LeftButton);
     auto *resets = window.findChild<QDialog *>(QStringLiteral("TresetsForm"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return resets->findChild<QPlainTextEdit *>()->toPlainText().contains(
-                                              QStringLiteral("Podłączenie zasilania (0xF0)")); },
-                                5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return resets->findChild<QPlainTextEdit *>()->toPlainText().contains(
+                QStringLiteral("Podłączenie zasilania (0xF0)"));
+        },
+        5000));
     EXPECT_TRUE(resets->isVisible());
 }
 
@@ -196,8 +201,9 @@ TEST_F(TerminalWindowTest, SendByteReadsDecimalAndHexAndLogsIt)
         ASSERT_EQ(writes.size(), 1u);
         EXPECT_EQ(writes[0].bytes, QByteArray(1, text[0] == 'x' ? '\0' : '\x1A')) << text;
     }
-    EXPECT_EQ(terminal.logMemo().lines(), (QStringList{QStringLiteral("Byte sent: 0x1A"), QStringLiteral("Byte sent: 0x1A"),
-                                                       QStringLiteral("Byte sent: 0x1A"), QStringLiteral("Byte sent: 0x00")}));
+    EXPECT_EQ(terminal.logMemo().lines(),
+              (QStringList{QStringLiteral("Byte sent: 0x1A"), QStringLiteral("Byte sent: 0x1A"),
+                           QStringLiteral("Byte sent: 0x1A"), QStringLiteral("Byte sent: 0x00")}));
 }
 
 TEST_F(TerminalWindowTest, CommandFieldGoesOutInCommandModeWithItsPause)

@@ -33,7 +33,8 @@ public:
             while (QTcpSocket *peer = server_.nextPendingConnection()) {
                 const qsizetype index = requests_.size();
                 requests_.append(QByteArray());
-                QObject::connect(peer, &QTcpSocket::readyRead, [this, peer, index] { requests_[index] += peer->readAll(); });
+                QObject::connect(peer, &QTcpSocket::readyRead,
+                                 [this, peer, index] { requests_[index] += peer->readAll(); });
                 QObject::connect(peer, &QTcpSocket::disconnected, [this, peer] {
                     ++closed_;
                     peer->deleteLater();
@@ -80,7 +81,10 @@ protected:
     ManualClock clock_;
 };
 
-QString bodyOf(const QByteArray &request) { return QString::fromLatin1(request.mid(request.indexOf("\r\n\r\n") + 4)); }
+QString bodyOf(const QByteArray &request)
+{
+    return QString::fromLatin1(request.mid(request.indexOf("\r\n\r\n") + 4));
+}
 
 }  // namespace
 
@@ -101,7 +105,8 @@ TEST(UploadRequestTest, RequestCarriesPhoneCounterAndTheCollectedLinesWithTheirB
         // Polish letters are one byte each on the wire.
         {"Łódź\r\n", 3,
          "POST /mpu/collector.php HTTP/1.1\r\nHost: www.orvel.pl\r\nContent-Type: text/plain\r\n"
-         "Connection: keep-alive\r\nContent-Length: 31\r\n\r\n500600700;3;\r\n*********\r\n\xa3\xf3" "d\x9f\r\n"},
+         "Connection: keep-alive\r\nContent-Length: 31\r\n\r\n500600700;3;\r\n*********\r\n\xa3\xf3"
+         "d\x9f\r\n"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(uploadRequest(QStringLiteral("www.orvel.pl"), QStringLiteral("500600700"), c.counter,

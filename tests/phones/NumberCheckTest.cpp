@@ -18,26 +18,24 @@ TEST_P(NumberChecking, JudgesTheRow)
     EXPECT_EQ(checkNumber(QString::fromUtf8(GetParam().number)), GetParam().expected) << GetParam().number;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, NumberChecking,
-    ::testing::Values(CheckCase{"T77654321", NumberCheck::Valid},
-                      // Summing without the 8-bit limit would make 6 the check character here.
-                      CheckCase{"T67654321", NumberCheck::WrongCheckCharacter},
-                      CheckCase{"T87654321", NumberCheck::WrongCheckCharacter},
-                      CheckCase{"987T77654321", NumberCheck::Valid},
-                      CheckCase{"123T87654321", NumberCheck::WrongCheckCharacter},
-                      CheckCase{"X97654321", NumberCheck::Valid},
-                      CheckCase{"LL7654321", NumberCheck::Valid},
-                      CheckCase{"T9876", NumberCheck::WrongCodeLength},
-                      CheckCase{"T7765432100", NumberCheck::WrongCodeLength},
-                      // Other characters are dropped before the check.
-                      CheckCase{"T7-765 4321", NumberCheck::Valid}));
+INSTANTIATE_TEST_SUITE_P(Codes, NumberChecking,
+                         ::testing::Values(CheckCase{"T77654321", NumberCheck::Valid},
+                                           // Summing without the 8-bit limit would make 6 the check character here.
+                                           CheckCase{"T67654321", NumberCheck::WrongCheckCharacter},
+                                           CheckCase{"T87654321", NumberCheck::WrongCheckCharacter},
+                                           CheckCase{"987T77654321", NumberCheck::Valid},
+                                           CheckCase{"123T87654321", NumberCheck::WrongCheckCharacter},
+                                           CheckCase{"X97654321", NumberCheck::Valid},
+                                           CheckCase{"LL7654321", NumberCheck::Valid},
+                                           CheckCase{"T9876", NumberCheck::WrongCodeLength},
+                                           CheckCase{"T7765432100", NumberCheck::WrongCodeLength},
+                                           // Other characters are dropped before the check.
+                                           CheckCase{"T7-765 4321", NumberCheck::Valid}));
 
-INSTANTIATE_TEST_SUITE_P(
-    PlainNumbers, NumberChecking,
-    ::testing::Values(CheckCase{"9876", NumberCheck::Valid}, CheckCase{"", NumberCheck::Valid},
-                      CheckCase{"+48 987 654 321", NumberCheck::Valid},
-                      CheckCase{"12345678901234567890", NumberCheck::Valid}));
+INSTANTIATE_TEST_SUITE_P(PlainNumbers, NumberChecking,
+                         ::testing::Values(CheckCase{"9876", NumberCheck::Valid}, CheckCase{"", NumberCheck::Valid},
+                                           CheckCase{"+48 987 654 321", NumberCheck::Valid},
+                                           CheckCase{"12345678901234567890", NumberCheck::Valid}));
 
 }  // namespace
 

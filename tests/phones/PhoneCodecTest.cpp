@@ -95,7 +95,9 @@ TEST(PhoneTexts, StopAtTheAreaAndSkipZeroBytes)
 
     QByteArray gappy(kPhoneTextAreaSize, '\0');
     gappy.replace(0, 3, "Wit");
-    gappy.replace(10, 5, "\xb3" "amy");  // "ł" in Windows-1250
+    gappy.replace(10, 5,
+                  "\xb3"
+                  "amy");  // "ł" in Windows-1250
     EXPECT_EQ(decodePhoneText(gappy), QStringLiteral("Witłamy"));
 
     encodePhoneText(QStringLiteral("Żółw"), area.data());

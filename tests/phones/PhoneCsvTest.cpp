@@ -8,8 +8,7 @@ using namespace kavdex;
 
 TEST(CsvReader, QuotedFieldsHoldSeparatorsQuotesAndLineBreaks)
 {
-    const QList<QStringList> rows =
-        parseCsv(u"a;\"b;c\";\"say \"\"hi\"\"\"\r\n\"two\nlines\";;x\nlast", u';');
+    const QList<QStringList> rows = parseCsv(u"a;\"b;c\";\"say \"\"hi\"\"\"\r\n\"two\nlines\";;x\nlast", u';');
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0], QStringList({"a", "b;c", "say \"hi\""}));
     EXPECT_EQ(rows[1], QStringList({"two\nlines", "", "x"}));
@@ -35,12 +34,11 @@ class PhoneCsvEncodings : public ::testing::TestWithParam<bool> {};
 
 TEST_P(PhoneCsvEncodings, ReadsRecordsWithQuotedSeparatorsAndPolishLetters)
 {
-    const QString text = QStringLiteral(
-        "Numer,Opis\r\n"
-        "\"+48 987 654 321\",\"Kowalski, Łukasz\"\r\n"
-        "T77654321,\"Pilot \"\"brama\"\" – Świętochłowice\"\r\n"
-        ",\r\n"
-        "600100200,\"Żaneta\nmieszkanie 5\"\r\n");
+    const QString text = QStringLiteral("Numer,Opis\r\n"
+                                        "\"+48 987 654 321\",\"Kowalski, Łukasz\"\r\n"
+                                        "T77654321,\"Pilot \"\"brama\"\" – Świętochłowice\"\r\n"
+                                        ",\r\n"
+                                        "600100200,\"Żaneta\nmieszkanie 5\"\r\n");
     const bool utf8 = GetParam();
     const QList<PhoneCsvRecord> records = readPhoneCsv(utf8 ? text.toUtf8() : toCp1250(text));
     ASSERT_EQ(records.size(), 3);
@@ -79,7 +77,8 @@ TEST(PhoneCsv, ExportIsUtf8WithAMarkAndReadsBack)
     table.setDescription(7, QStringLiteral("tylko opis"));
     table.setNumber(3999, QStringLiteral("T77654321"));
     const QByteArray bytes = phoneCsvBytes(table);
-    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBFNumer;Opis\r\n987654321;\"Kowalski; \xC5\x81ukasz \"\"\xC5\x81uki\"\"\"\r\n"));
+    EXPECT_TRUE(
+        bytes.startsWith("\xEF\xBB\xBFNumer;Opis\r\n987654321;\"Kowalski; \xC5\x81ukasz \"\"\xC5\x81uki\"\"\"\r\n"));
     const QList<PhoneCsvRecord> records = readPhoneCsv(bytes);
     ASSERT_EQ(records.size(), 3);
     EXPECT_EQ(records[0].description, QStringLiteral("Kowalski; Łukasz \"Łuki\""));

@@ -68,8 +68,8 @@ TEST_F(PhoneListFileTest, RoundTripsRowsAndTextsInWindows1250)
 
 TEST_F(PhoneListFileTest, MissingKeysReadEmptyLongTextsAreCutNumbersStayWhole)
 {
-    writeBytes(path("stara.PHBINI"), "[additional_phone]\r\nNUMBER_2=123456789012345678\r\nWELCOME_STRING="
-                                         + QByteArray(200, 'w') + "\r\n");
+    writeBytes(path("stara.PHBINI"),
+               "[additional_phone]\r\nNUMBER_2=123456789012345678\r\nWELCOME_STRING=" + QByteArray(200, 'w') + "\r\n");
     table_.setNumber(0, QStringLiteral("111"));
     ASSERT_TRUE(loadPhoneList(path("stara.PHBINI"), table_, &error_));
     EXPECT_TRUE(table_.row(0).number.isEmpty());

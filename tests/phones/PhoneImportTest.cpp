@@ -31,18 +31,18 @@ TEST_P(PastedLines, BecomeNumbers)
 
 INSTANTIATE_TEST_SUITE_P(
     Analysis, PastedLines,
-    ::testing::Values(
-        ImportCase{"CountryCodeAndDashes", "+48 987-654-321", {"987654321"}},
-        ImportCase{"TwoLeadingZerosGo", "0048987654321", {"48987654321"}},
-        ImportCase{"OnlyTwoZerosGo", "000987654321", {"0987654321"}},
-        ImportCase{"FirstRunWhereLettersSeparate", "tel. 987 654 321, fax 22 765 43 21", {"987654321"}},
-        ImportCase{"EightDigitsAreDeleted", "98765432", {}},
-        ImportCase{"NoDigitsAreDeleted", "Kowalski Jan", {}},
-        ImportCase{"TwentyDigitsGiveTheFirstSixteen", "12345678901234567890", {"1234567890123456"}},
-        ImportCase{"ShortRunsAreForgotten", "ul. 12345678 / 600100200", {"600100200"}},
-        ImportCase{"PlusFortyEightAnywhere", "600+48100200", {"600100200"}},
-        ImportCase{"OrderKeptNoDuplicatesRemoved", "987654321\n\nabc\n987654321\r\n600100200\n",
-                   {"987654321", "987654321", "600100200"}}),
+    ::testing::Values(ImportCase{"CountryCodeAndDashes", "+48 987-654-321", {"987654321"}},
+                      ImportCase{"TwoLeadingZerosGo", "0048987654321", {"48987654321"}},
+                      ImportCase{"OnlyTwoZerosGo", "000987654321", {"0987654321"}},
+                      ImportCase{"FirstRunWhereLettersSeparate", "tel. 987 654 321, fax 22 765 43 21", {"987654321"}},
+                      ImportCase{"EightDigitsAreDeleted", "98765432", {}},
+                      ImportCase{"NoDigitsAreDeleted", "Kowalski Jan", {}},
+                      ImportCase{"TwentyDigitsGiveTheFirstSixteen", "12345678901234567890", {"1234567890123456"}},
+                      ImportCase{"ShortRunsAreForgotten", "ul. 12345678 / 600100200", {"600100200"}},
+                      ImportCase{"PlusFortyEightAnywhere", "600+48100200", {"600100200"}},
+                      ImportCase{"OrderKeptNoDuplicatesRemoved",
+                                 "987654321\n\nabc\n987654321\r\n600100200\n",
+                                 {"987654321", "987654321", "600100200"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -92,7 +92,8 @@ TEST(PhoneImport, SpreadsheetRowsKeepDescriptionsAndCodes)
     import.setCsvRecords({{QStringLiteral("+48 987-654-321"), QStringLiteral("Kowalski")},
                           {QStringLiteral("brak"), QStringLiteral("usunięty")},
                           {QStringLiteral("T77654321"), QStringLiteral("pilot")},
-                          {QStringLiteral("T87654321"), QStringLiteral("zły pilot")}});
+                          { QStringLiteral("T87654321"),
+                            QStringLiteral("zły pilot") }});
     PhoneTable table;
     EXPECT_EQ(import.copyInto(table), 3);
     EXPECT_EQ(table.row(0).number, QStringLiteral("987654321"));
@@ -106,7 +107,7 @@ TEST(PhoneImport, SpreadsheetRowsKeepDescriptionsAndCodes)
 TEST(PhoneImport, EditingTheListDropsTheSpreadsheetDescriptions)
 {
     PhoneImport import;
-    import.setCsvRecords({{QStringLiteral("987654321"), QStringLiteral("Kowalski")}});
+    import.setCsvRecords({{ QStringLiteral("987654321"), QStringLiteral("Kowalski") }});
     import.setText(import.text());
     EXPECT_EQ(import.descriptions(), QStringList{QStringLiteral("Kowalski")});
     import.setText(QStringLiteral("600100200"));

@@ -13,10 +13,10 @@ TEST(PhoneTyping, TakesTheAlphabetInNumbersAndUpperCasesTxlEverywhere)
         char16_t typed;
         std::optional<QChar> taken;
     } cases[] = {
-        {0, u'7', QChar(u'7')},   {0, u't', QChar(u'T')}, {0, u'X', QChar(u'X')},  {0, u'l', QChar(u'L')},
-        {0, u'a', std::nullopt},  {0, u'+', std::nullopt}, {0, u' ', std::nullopt}, {0, u'\x08', QChar(u'\x08')},
-        {0, u'\x03', QChar(u'\x03')}, {0, u'\x16', std::nullopt},
-        {1, u'x', QChar(u'X')},   {1, u'a', QChar(u'a')},  {1, u'ł', QChar(u'ł')}, {1, u' ', QChar(u' ')},
+        {0, u'7', QChar(u'7')},       {0, u't', QChar(u'T')},     {0, u'X', QChar(u'X')},  {0, u'l', QChar(u'L')},
+        {0, u'a', std::nullopt},      {0, u'+', std::nullopt},    {0, u' ', std::nullopt}, {0, u'\x08', QChar(u'\x08')},
+        {0, u'\x03', QChar(u'\x03')}, {0, u'\x16', std::nullopt}, {1, u'x', QChar(u'X')},  {1, u'a', QChar(u'a')},
+        {1, u'ł', QChar(u'ł')},       {1, u' ', QChar(u' ')},
     };
     for (const auto &c : cases)
         EXPECT_EQ(typedPhoneCharacter(c.column, QChar(c.typed)), c.taken) << c.column << " " << int(c.typed);

@@ -7,7 +7,10 @@ using namespace kavdex;
 
 namespace {
 
-QByteArray erasedImage() { return QByteArray(kPhoneBaseSize, static_cast<char>(kEmptyEntryByte)); }
+QByteArray erasedImage()
+{
+    return QByteArray(kPhoneBaseSize, static_cast<char>(kEmptyEntryByte));
+}
 
 class PhoneTableTest : public ::testing::Test {
 protected:
@@ -155,7 +158,8 @@ TEST_F(PhoneTableTest, AReadImageIsShownThenCheckedUnlessFaulty)
 {
     QByteArray image = erasedImage();
     image.replace(0, 8, QByteArray::fromHex("FFFFFFFA87654321"));
-    EXPECT_EQ(takePhoneBaseRead(image, table_), QStringLiteral("!!! Znaleziono 1 bledow w numerach - operacja przerwana !!!"));
+    EXPECT_EQ(takePhoneBaseRead(image, table_),
+              QStringLiteral("!!! Znaleziono 1 bledow w numerach - operacja przerwana !!!"));
     EXPECT_EQ(table_.row(0).number, QStringLiteral("T87654321"));
 
     image.replace(8, 8, QByteArray::fromHex("FFFFFFFFFFD56789"));

@@ -96,9 +96,9 @@ TEST_F(PhoneBaseWindowTest, ShowsTheImageWithItsCaptionsAndOccupancy)
     for (const char *caption : {"Odczytaj z urzadzenia", "Zapisz do urzadzenia", "Odczytaj z pliku", "Zapisz do pliku",
                                 "Wyczysc tabelke", "Imortuj", "Eksportuj CSV"}) {
         const QList<QPushButton *> buttons = window_.findChildren<QPushButton *>();
-        EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(),
-                                [&](QPushButton *b) { return b->text() == QString::fromUtf8(caption); }))
-            << caption;
+        EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(), [&](QPushButton *b) {
+            return b->text() == QString::fromUtf8(caption);
+        })) << caption;
     }
 }
 
@@ -279,7 +279,8 @@ TEST_F(PhoneBaseWindowTest, ImportAnalysesPastedTextAndFillsTheTable)
         EXPECT_EQ(import_.findChild<QLabel *>(QStringLiteral("LineCountLabel"))->text(), QStringLiteral("4"));
         import_.findChild<QPushButton *>(QStringLiteral("AnalyseButton"))->click();
         EXPECT_EQ(import_.list()->toPlainText(), QStringLiteral("987654321\n48987654321\n987654321"));
-        EXPECT_EQ(import_.findChild<QPushButton *>(QStringLiteral("AnalyseButton"))->text(), QStringLiteral("Analizuj"));
+        EXPECT_EQ(import_.findChild<QPushButton *>(QStringLiteral("AnalyseButton"))->text(),
+                  QStringLiteral("Analizuj"));
         import_.findChild<QPushButton *>(QStringLiteral("Remove48Button"))->click();
         EXPECT_EQ(import_.list()->toPlainText(), QStringLiteral("987654321\n987654321\n987654321"));
         checked = true;
@@ -315,8 +316,8 @@ TEST_F(PhoneBaseWindowTest, ImportTakesASpreadsheetAndExportWritesOne)
     button("ExportCsvButton")->click();
     QFile exported(chosen_);
     ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
-    EXPECT_EQ(exported.readAll(),
-              QByteArray("\xEF\xBB\xBFNumer;Opis\r\n600100200;\"Nowak; \xC5\xBB" "aneta\"\r\nT77654321;pilot\r\n"));
+    EXPECT_EQ(exported.readAll(), QByteArray("\xEF\xBB\xBFNumer;Opis\r\n600100200;\"Nowak; \xC5\xBB"
+                                             "aneta\"\r\nT77654321;pilot\r\n"));
 }
 
 TEST(ControlNumbersWindow, LaysOutFiftySixHintedFieldsAndCopiesBothWays)

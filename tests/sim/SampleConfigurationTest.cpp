@@ -48,7 +48,8 @@ TEST_P(SampleConfigurationTest, AReadShowsAFilledEditor)
     EXPECT_EQ(shown.text("ReturnText", 3), QStringLiteral("Zasilanie wrocilo"));
     EXPECT_EQ(shown.text("PrivPhone", 2), QStringLiteral("+48698765432"));
     const bool server = family == EditorFamily::Varno || family == EditorFamily::Telmo;
-    EXPECT_EQ(shown.text("fAPN") == QStringLiteral("internet") && shown.text("fSERVER") == QStringLiteral("monitoring.example.pl"),
+    EXPECT_EQ(shown.text("fAPN") == QStringLiteral("internet")
+                  && shown.text("fSERVER") == QStringLiteral("monitoring.example.pl"),
               server);
 
     // Weekdays 07:00-16:00, Saturday mornings and one dated row.

@@ -72,7 +72,8 @@ TEST_F(SimProgram, UnknownArgumentShowsTheUsage)
 TEST_F(SimProgram, StartsProgrammedForTheFamilyAsked)
 {
     const QString state = dir.filePath(QStringLiteral("state"));
-    ASSERT_FALSE(start({QStringLiteral("--family"), QStringLiteral("3"), QStringLiteral("--state-dir"), state}).isEmpty());
+    ASSERT_FALSE(
+        start({QStringLiteral("--family"), QStringLiteral("3"), QStringLiteral("--state-dir"), state}).isEmpty());
     ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
     ASSERT_TRUE(process.waitForFinished(5000));
     QFile external(state + QStringLiteral("/external.bin"));

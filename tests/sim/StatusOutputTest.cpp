@@ -19,7 +19,8 @@ protected:
     void start(VirtualModuleSettings settings = {}, bool qeb = false)
     {
         module->setSettings(settings);
-        core = std::make_unique<MonitorCore>(clock, [] { return QDateTime(QDate(2024, 5, 17), QTime(12, 30, 45)); }, qeb);
+        core = std::make_unique<MonitorCore>(
+            clock, [] { return QDateTime(QDate(2024, 5, 17), QTime(12, 30, 45)); }, qeb);
         line = std::make_unique<MonitorLine>(std::make_unique<SimPort>(module, clock), clock, false);
         QString error;
         ASSERT_TRUE(line->open(&error)) << error.toStdString();

@@ -44,7 +44,7 @@ TEST(VirtualModem, SmsNeedsTextModeAndIsRecordedAtCtrlZ)
 TEST(VirtualModem, ErrorOnDemandAnswersThatStepOnly)
 {
     const std::pair<ModemStep, QByteArray> steps[] = {
-        {ModemStep::EchoOff, "ATE0\r\n"},       {ModemStep::SimStatus, "AT+CPIN?\r\n"},
+        {ModemStep::EchoOff, "ATE0\r\n"},          {ModemStep::SimStatus, "AT+CPIN?\r\n"},
         {ModemStep::Registration, "AT+CREG?\r\n"}, {ModemStep::TextMode, "AT+CMGF=1\r\n"},
         {ModemStep::SmsReady, "AT+CCALR?\r\n"},
     };
@@ -71,7 +71,8 @@ TEST(ModemOptions, SwitchesAndTheirWords)
     EXPECT_EQ(switches.pin, QStringLiteral("9999"));
 
     qsizetype i = 0;
-    EXPECT_EQ(takeModemOption({QStringLiteral("--sim"), QStringLiteral("locked")}, &i, &switches), OptionMatch::BadValue);
+    EXPECT_EQ(takeModemOption({QStringLiteral("--sim"), QStringLiteral("locked")}, &i, &switches),
+              OptionMatch::BadValue);
     i = 0;
     EXPECT_EQ(takeModemOption({QStringLiteral("--registration")}, &i, &switches), OptionMatch::BadValue);
     i = 0;

@@ -29,8 +29,8 @@ quint16 freeLoopbackPort()
 
 CupsScheduler::CupsScheduler(const QString &queue)
 {
-    const QString cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"),
-                                                         {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+    const QString cupsd =
+        QStandardPaths::findExecutable(QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
     if (cupsd.isEmpty()) {
         failure_ = QStringLiteral("cupsd is not installed (Debian package cups-daemon)");
         return;
@@ -65,7 +65,10 @@ CupsScheduler::~CupsScheduler()
     }
 }
 
-QString CupsScheduler::server() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
+QString CupsScheduler::server() const
+{
+    return QStringLiteral("127.0.0.1:%1").arg(port_);
+}
 
 QByteArray CupsScheduler::deviceOutput() const
 {
@@ -93,8 +96,9 @@ bool CupsScheduler::writeConfiguration(const QString &queue)
         || !QFile::link(helper, QDir(root).filePath(QStringLiteral("bin/daemon/cups-exec"))))
         return false;
     const QString backend = QDir(root).filePath(QStringLiteral("bin/backend/kavdexfile"));
-    if (!writeText(backend, QStringLiteral("#!/bin/sh\n[ $# -eq 0 ] && exit 0\n"
-                                           "if [ -n \"$6\" ]; then cat \"$6\"; else cat; fi > \"${DEVICE_URI#kavdexfile:}\"\n")))
+    if (!writeText(backend,
+                   QStringLiteral("#!/bin/sh\n[ $# -eq 0 ] && exit 0\n"
+                                  "if [ -n \"$6\" ]; then cat \"$6\"; else cat; fi > \"${DEVICE_URI#kavdexfile:}\"\n")))
         return false;
     // Group- or world-writable programs are refused by the scheduler.
     const auto program = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
@@ -103,31 +107,36 @@ bool CupsScheduler::writeConfiguration(const QString &queue)
         QFile::setPermissions(QDir(root).filePath(QLatin1String(path)), program);
     // cupsd refuses to run its jobs as root.
     const QString account = geteuid() == 0 ? QStringLiteral("User lp\nGroup lp\n") : QString();
-    return writeText(QDir(root).filePath(QStringLiteral("cupsd.conf")),
-                     QStringLiteral("Listen 127.0.0.1:%1\nLogLevel warn\nWebInterface No\nBrowsing No\n"
-                                    "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n</Location>\n")
-                         .arg(port_))
+    return writeText(
+               QDir(root).filePath(QStringLiteral("cupsd.conf")),
+               QStringLiteral("Listen 127.0.0.1:%1\nLogLevel warn\nWebInterface No\nBrowsing No\n"
+                              "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n</Location>\n")
+                   .arg(port_))
            && writeText(QDir(root).filePath(QStringLiteral("cups-files.conf")),
                         QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
                                        "TempDir %1/temp\nAccessLog %1/access_log\nErrorLog %1/error_log\n"
                                        "PageLog %1/page_log\nServerBin %1/bin\n")
                                 .arg(root)
                             + account)
-           && writeText(QDir(root).filePath(QStringLiteral("printers.conf")),
-                        QStringLiteral("<Printer %1>\nInfo Kavdex test queue\nDeviceURI kavdexfile:%2/device/device.out\n"
-                                       "State Idle\nAccepting Yes\nShared No\n</Printer>\n")
-                            .arg(queue, root));
+           && writeText(
+               QDir(root).filePath(QStringLiteral("printers.conf")),
+               QStringLiteral("<Printer %1>\nInfo Kavdex test queue\nDeviceURI kavdexfile:%2/device/device.out\n"
+                              "State Idle\nAccepting Yes\nShared No\n</Printer>\n")
+                   .arg(queue, root));
 }
 
 bool CupsScheduler::waitUntilListening()
 {
-    return QTest::qWaitFor([this] {
-        if (process_.state() == QProcess::NotRunning)
-            return true;
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, port_);
-        return probe.waitForConnected(200);
-    }, 10000) && process_.state() == QProcess::Running;
+    return QTest::qWaitFor(
+               [this] {
+                   if (process_.state() == QProcess::NotRunning)
+                       return true;
+                   QTcpSocket probe;
+                   probe.connectToHost(QHostAddress::LocalHost, port_);
+                   return probe.waitForConnected(200);
+               },
+               10000)
+           && process_.state() == QProcess::Running;
 }
 
 }  // namespace kavdex::test

@@ -37,8 +37,10 @@ TEST(LabelPrinterChoiceTest, ALabelPrinterIsPreferredOverTheDefault)
 TEST(LabelPrinterFileTest, MissingLabelFileIsNamedInTheOutcome)
 {
     QTemporaryDir dir;
-    const QStringList candidates = labelFileCandidates(dir.filePath(QStringLiteral("prog")), dir.filePath(QStringLiteral("user")));
-    ASSERT_EQ(candidates, (QStringList{dir.filePath(QStringLiteral("user/test.txt")), dir.filePath(QStringLiteral("prog/test.txt"))}));
+    const QStringList candidates =
+        labelFileCandidates(dir.filePath(QStringLiteral("prog")), dir.filePath(QStringLiteral("user")));
+    ASSERT_EQ(candidates, (QStringList{dir.filePath(QStringLiteral("user/test.txt")),
+                                       dir.filePath(QStringLiteral("prog/test.txt"))}));
     const LabelPrintResult result = printLabelFile(QStringLiteral("ZEBRA"), candidates);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.outcome.contains(candidates.first())) << result.outcome.toStdString();
@@ -84,7 +86,8 @@ TEST(LabelPrinterCupsTest, UnknownQueueIsAFailureWithTheSpoolersReason)
     file.write("label");
     file.close();
 
-    const LabelPrintResult result = printLabelFile(QStringLiteral("no-such-queue"), labelFileCandidates(programDir, {}));
+    const LabelPrintResult result =
+        printLabelFile(QStringLiteral("no-such-queue"), labelFileCandidates(programDir, {}));
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.outcome.startsWith(QStringLiteral("nieudane: no-such-queue: "))) << result.outcome.toStdString();
 }

@@ -29,8 +29,16 @@ void expectHeader(const QByteArray &wav, quint32 captured)
         int size;
         quint32 value;
     } fields[] = {
-        {4, 4, 38 + 8 * captured}, {16, 4, 18}, {20, 2, 1}, {22, 2, 1}, {24, 4, 22050},
-        {28, 4, 22050},           {32, 2, 1},  {34, 2, 8}, {36, 2, 0}, {42, 4, 8 * captured},
+        {4, 4, 38 + 8 * captured},
+        {16, 4, 18},
+        {20, 2, 1},
+        {22, 2, 1},
+        {24, 4, 22050},
+        {28, 4, 22050},
+        {32, 2, 1},
+        {34, 2, 8},
+        {36, 2, 0},
+        {42, 4, 8 * captured},
     };
     for (const auto &f : fields)
         EXPECT_EQ(field(wav, f.offset, f.size), f.value) << "offset " << f.offset;

@@ -7,7 +7,9 @@ using namespace kavdex;
 
 namespace {
 const QStringList kObjects{
-    QString(), QStringLiteral("Sklep Nowak  SN-2211-77001 PIN0042abcdef"), QStringLiteral("Dom 12345"),
+    QString(),
+    QStringLiteral("Sklep Nowak  SN-2211-77001 PIN0042abcdef"),
+    QStringLiteral("Dom 12345"),
     QStringLiteral("Magazyn AB1234567890CD 7351zzzzzz"),
 };
 }
@@ -32,7 +34,7 @@ TEST(ObjectLookupTest, SerialsFindTheirObjectAndSetThePin)
         ASSERT_TRUE(startsObjectLookup(serial));
         const ObjectLookupResult result = lookUpObject(serial, kObjects);
         EXPECT_EQ(result.log, (QStringList{QStringLiteral("========================================="), serial,
-                                          QStringLiteral("Szukam obiektu..."), QString::fromUtf8(c.found)}));
+                                           QStringLiteral("Szukam obiektu..."), QString::fromUtf8(c.found)}));
         EXPECT_EQ(result.object, c.object) << c.serial;
         EXPECT_EQ(result.pin, c.pin) << c.serial;
     }
@@ -55,8 +57,9 @@ TEST(HelpTextTest, BackslashesEndTheLines)
     EXPECT_EQ(lines.at(0), QStringLiteral("Nazwy własne dla wyjść urządzenia. "));
     EXPECT_EQ(lines.at(1), QString());
     EXPECT_EQ(lines.at(2), QStringLiteral("Przykład: "));
-    const qsizetype rule = lines.indexOf(QStringLiteral("Wielkość liter nie ma znaczenia. Dozwolone znaki to litery "
-                                                        "oraz cyfry. Nie można używać SPACJI na początku, ani na końcu "));
+    const qsizetype rule =
+        lines.indexOf(QStringLiteral("Wielkość liter nie ma znaczenia. Dozwolone znaki to litery "
+                                     "oraz cyfry. Nie można używać SPACJI na początku, ani na końcu "));
     ASSERT_GT(rule, 0);
     EXPECT_EQ(lines.at(rule - 1), QString());
     EXPECT_EQ(lines.last(), QStringLiteral("należy zaznaczyć opcję \"Akceptuj SMSy sterujące\" "));

@@ -198,7 +198,7 @@ TEST(ModuleTerminalFrameTest, KeyFrameIsALetterHexModemCommandWithTheKeyCode)
     const struct {
         int qtKey;
         std::optional<quint8> code;
-    } keys[] = {{Qt::Key_A, 0x41}, {Qt::Key_7, 0x37}, {Qt::Key_Return, 0x0D}, {Qt::Key_Space, 0x20},
+    } keys[] = {{Qt::Key_A, 0x41},  {Qt::Key_7, 0x37},    {Qt::Key_Return, 0x0D},           {Qt::Key_Space, 0x20},
                 {Qt::Key_F1, 0x70}, {Qt::Key_Left, 0x25}, {Qt::Key_MediaPlay, std::nullopt}};
     for (const auto &k : keys)
         EXPECT_EQ(windowsVirtualKey(k.qtKey), k.code) << k.qtKey;
@@ -228,7 +228,9 @@ TEST(LabelPrinterWindowTest, MissingLabelFileIsReportedInTheStatusAndABox)
     Boxes boxes;
     LabelPrinterWindow window;
     window.setNotices(boxes.error(), boxes.info());
-    window.setPrinterSource([] { return LabelPrinterWindow::Printers{{QStringLiteral("ZEBRA")}, QStringLiteral("ZEBRA")}; });
+    window.setPrinterSource([] {
+        return LabelPrinterWindow::Printers{{QStringLiteral("ZEBRA")}, QStringLiteral("ZEBRA")};
+    });
     const QString missing = dir.filePath(QStringLiteral("test.txt"));
     window.setLabelFiles({missing});
     window.activate();
