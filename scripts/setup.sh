@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Kavdex set-up on Debian 12, as root (or through sudo):
 #   scripts/setup.sh run    install what is missing, build, start Kavdex on the virtual module
-#   scripts/setup.sh test   install what is missing, build, run every test headless
+#   scripts/setup.sh test   install what is missing, build, run every test headless; then the
+#                           same suite again in build-san/, built by clang with AddressSanitizer,
+#                           UndefinedBehaviorSanitizer and the fuzz targets (each run briefly)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="${KAVDEX_BUILD_DIR:-$here/build}"
+build_san="${KAVDEX_SAN_BUILD_DIR:-$here/build-san}"
 
 packages=(
   cmake g++ make git pkg-config ccache dpkg-dev file
@@ -13,6 +16,7 @@ packages=(
   qt6-charts-dev qt6-svg-dev
   libcups2-dev cups-daemon libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  clang llvm libclang-rt-14-dev
 )
 
 install_missing() {
@@ -34,6 +38,17 @@ build_all() {
   cmake --build "$build" --parallel "$(nproc)"
 }
 
+run_suite() {
+  (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
+}
+
+# Debug at -O1: the sanitizers need no more optimisation than that, and it compiles faster.
+build_sanitized() {
+  CC=clang CXX=clang++ cmake -S "$here" -B "$build_san" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+    -DKAVDEX_SANITIZE=ON -DKAVDEX_FUZZ=ON -DKAVDEX_FUZZ_SECONDS="${KAVDEX_FUZZ_SECONDS:-10}" >/dev/null
+  cmake --build "$build_san" --parallel "$(nproc)"
+}
+
 case "${1:-}" in
   run)
     install_missing
@@ -47,8 +62,9 @@ case "${1:-}" in
   test)
     install_missing
     build_all
-    cd "$build"
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+    run_suite "$build"
+    build_sanitized
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_suite "$build_san"
     ;;
   *)
     echo "usage: $0 run|test" >&2

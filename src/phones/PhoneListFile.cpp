@@ -41,7 +41,11 @@ bool loadPhoneList(const QString &path, PhoneTable &table, QString *error)
                                 : QStringLiteral("Nie ma pliku %1").arg(path);
         return false;
     }
-    const PrivateProfile &profile = loaded.profile;
+    return readPhoneList(loaded.profile, table, error);
+}
+
+bool readPhoneList(const PrivateProfile &profile, PhoneTable &table, QString *error)
+{
     if (!profile.hasSection(kSection)) {
         *error = QString::fromUtf8(kPhoneFileNoSection);
         return false;

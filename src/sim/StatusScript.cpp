@@ -72,7 +72,7 @@ QByteArray liveEvent(int n)
 
 }  // namespace
 
-StatusScript::StatusScript(bool qeb, StatusFault fault) : qeb_(qeb), fault_(fault)
+StatusScript::StatusScript(bool qeb, StatusFault fault) : fault_(fault)
 {
     streams_ = {
         {0, 0, kResetReason},

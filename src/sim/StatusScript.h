@@ -38,7 +38,6 @@ private:
     };
     [[nodiscard]] QByteArray make(Stream &stream) const;
 
-    bool qeb_;
     StatusFault fault_;
     std::vector<Stream> streams_;
 };

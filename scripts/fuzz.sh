@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (ASan + UBSan) in build-fuzz/ and runs each one,
+# one after the other on one core, for a fixed number of inputs on a copy of its seed corpus.
+#   scripts/fuzz.sh [runs] [target...]     runs defaults to 10000000; targets to all of them
+#   KAVDEX_FUZZ_BUILD_DIR   build directory (default build-fuzz)
+#   KAVDEX_FUZZ_SEEDS=1     first rewrite the generated seeds with kavdex_fuzz_seeds
+# Prints executions, executions per second and findings per target; a finding's input stays
+# in <build>/fuzz-runs/<target>/findings/. Exits non-zero when any target found something.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+build="${KAVDEX_FUZZ_BUILD_DIR:-$here/build-fuzz}"
+runs="${1:-10000000}"
+shift || true
+
+CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAVDEX_FUZZ=ON \
+  -DKAVDEX_BUILD_TESTS=OFF -DKAVDEX_BUILD_BENCH=OFF >/dev/null
+manifest="$build/tests/fuzz/targets.txt"
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && mapfile -t targets < <(cut -d' ' -f1 "$manifest")
+cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}" kavdex_fuzz_seeds >/dev/null
+if [ "${KAVDEX_FUZZ_SEEDS:-0}" = 1 ]; then
+  "$build/tests/fuzz/kavdex_fuzz_seeds" "$here/tests/fuzz/corpus"
+fi
+
+failed=0
+mkdir -p "$build/fuzz-runs"
+printf '%-24s %12s %10s %9s %8s\n' target execs exec/s findings seconds
+for t in "${targets[@]}"; do
+  work="$build/fuzz-runs/$t"
+  read -r _ corpus dict < <(grep "^$t " "$manifest")
+  options=(-runs="$runs")
+  [ -n "$dict" ] && options+=(-dict="$dict")
+  start=$(date +%s)
+  status=0
+  nice -n 10 bash "$here/tests/fuzz/run-target.sh" "$build/tests/fuzz/fuzz_$t" "$corpus" "$work" "${options[@]}" >"$work.log" 2>&1 || status=$?
+  seconds=$(($(date +%s) - start))
+  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work.log" | tail -1)
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$work.log" | tail -1)
+  findings=$(find "$work/findings" -type f 2>/dev/null | wc -l)
+  [ "$status" -ne 0 ] && [ "$findings" -eq 0 ] && findings="exit $status"
+  [ "$status" -ne 0 ] && failed=1
+  printf '%-24s %12s %10s %9s %8s\n' "$t" "${execs:-?}" "${rate:-?}" "$findings" "$seconds"
+done
+exit $failed
