@@ -4,6 +4,7 @@
 #   scripts/fuzz.sh [runs] [target...]     runs defaults to 10000000; targets to all of them
 #   KAVDEX_FUZZ_BUILD_DIR   build directory (default build-fuzz)
 #   KAVDEX_FUZZ_SEEDS=1     first rewrite the generated seeds with kavdex_fuzz_seeds
+#   KAVDEX_FUZZ_MAX_SECONDS stop a target after this many seconds even before its runs
 # Prints executions, executions per second and findings per target; a finding's input stays
 # in <build>/fuzz-runs/<target>/findings/. Exits non-zero when any target found something.
 set -euo pipefail
@@ -29,7 +30,7 @@ printf '%-24s %12s %10s %9s %8s\n' target execs exec/s findings seconds
 for t in "${targets[@]}"; do
   work="$build/fuzz-runs/$t"
   read -r _ corpus dict < <(grep "^$t " "$manifest")
-  options=(-runs="$runs")
+  options=(-runs="$runs" -max_total_time="${KAVDEX_FUZZ_MAX_SECONDS:-0}")
   [ -n "$dict" ] && options+=(-dict="$dict")
   start=$(date +%s)
   status=0

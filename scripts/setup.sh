@@ -42,9 +42,11 @@ run_suite() {
   (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
 }
 
-# Debug at -O1: the sanitizers need no more optimisation than that, and it compiles faster.
+# Debug at -O1 with line tables only: enough for the sanitizers' stack traces, and quicker to
+# compile and link than RelWithDebInfo. Benchmarks measure nothing under the sanitizers.
 build_sanitized() {
-  CC=clang CXX=clang++ cmake -S "$here" -B "$build_san" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+  CC=clang CXX=clang++ cmake -S "$here" -B "$build_san" -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DKAVDEX_BUILD_BENCH=OFF \
     -DKAVDEX_SANITIZE=ON -DKAVDEX_FUZZ=ON -DKAVDEX_FUZZ_SECONDS="${KAVDEX_FUZZ_SECONDS:-10}" >/dev/null
   cmake --build "$build_san" --parallel "$(nproc)"
 }
