@@ -82,6 +82,11 @@ constexpr Cell reportsAfterAttempts(const char *line, int ticks)
 {
     return {Ending::PlainLine, line, ticks, false};
 }
+// The last line of a dialogue whose tries, each waiting its limit, all went unanswered.
+constexpr Cell endsAfterTries(const char *line, int waitTicks)
+{
+    return {Ending::PlainLine, line, waitTicks, true};
+}
 constexpr Cell notApplicable(const char *reason)
 {
     return {Ending::NotApplicable, reason, 0, false};
@@ -187,6 +192,13 @@ const std::array kMatrix{
         fails("Brak odpowiedzi z nadajnika.", 100), recovers(), recovers(),
         // A command to the modem that cannot be written is let go; the wait for its answer finds the line gone.
         kLineLost, kLineLost, kOpenRefused, kOpenRefused, kStopped}},
+    // The fault strikes the modem's answer to ATE0. A step that uses up its tries ends without a message
+    // of its own, after its last repeat line.
+    Row{"SendSmsModemAnswer", LinkAction::ModemMode, Protocol::Framed, 2, {
+        recovers(), notApplicable("the modem's lines carry no checksum"),
+        notApplicable("the modem's lines carry no checksum"), endsAfterTries("ATE0 Repeat.", 100),
+        endsAfterTries("ATE0 Repeat.", 100), recovers(), recovers(),
+        kLineLost, kLineLost, kOpenRefused, kOpenRefused, kStopped}},
     Row{"SendSmsByteStream", LinkAction::ModemMode, Protocol::ByteStream, 1, {
         notApplicable("modem mode needs framed firmware: a byte-stream module is refused after its identification"),
         notApplicable("no modem mode"), notApplicable("no modem mode"), notApplicable("no modem mode"),
@@ -203,7 +215,7 @@ constexpr qint64 kEndOfSessionMs = 200;
 // A fault the session gets over costs it at most one more attempt of an upload.
 constexpr qint64 kRecoveryMs = 3000;
 // The user stops the session this long into the module's silence.
-constexpr qint64 kStopAfterMs = 1000;
+constexpr qint64 kStopAfterMs = 500;
 
 const QString kUnexpectedLine = QStringLiteral("!!! NIEOCZEKIWANY BŁĄD !!!");
 
@@ -228,13 +240,11 @@ std::string cellName(const testing::TestParamInfo<MatrixCell> &info)
     return std::string(info.param.row->name) + "_" + kFaultNames[static_cast<size_t>(info.param.fault)];
 }
 
-// The program's side of the port faults: a refused open, and the user's stop while the module is silent.
+// The program's side of the port faults: a refused open, and the user's stop once the program has
+// heard nothing from the module for a while.
 class FaultPort final : public test::ForwardingPort {
 public:
-    FaultPort(Port &inner, VirtualModule &module, ManualClock &clock)
-        : ForwardingPort(inner), module_(module), clock_(clock)
-    {
-    }
+    FaultPort(Port &inner, ManualClock &clock) : ForwardingPort(inner), clock_(clock) {}
     bool open(QString *error) override
     {
         if (!denied)
@@ -243,10 +253,21 @@ public:
                                      QStringLiteral("dialout"), QStringLiteral("Permission denied")});
         return false;
     }
+    bool write(QByteArrayView bytes) override
+    {
+        lastHeardMs_ = clock_.nowMs();
+        return inner_.write(bytes);
+    }
+    QByteArray read(qsizetype maxBytes) override
+    {
+        QByteArray bytes = inner_.read(maxBytes);
+        if (!bytes.isEmpty())
+            lastHeardMs_ = clock_.nowMs();
+        return bytes;
+    }
     bool waitForReadyRead(int limitMs) override
     {
-        const std::optional<qint64> struck = module_.lineFaultStruckMs();
-        if (stop != nullptr && struck && !stoppedAtMs && clock_.nowMs() >= *struck + kStopAfterMs) {
+        if (stop != nullptr && !stoppedAtMs && clock_.nowMs() - lastHeardMs_ >= kStopAfterMs) {
             stop->store(true);
             stoppedAtMs = clock_.nowMs();
         }
@@ -258,8 +279,8 @@ public:
     std::optional<qint64> stoppedAtMs;
 
 private:
-    VirtualModule &module_;
     ManualClock &clock_;
+    qint64 lastHeardMs_ = 0;
 };
 
 QStringList errorMessages(const QStringList &lines)
@@ -282,13 +303,15 @@ QByteArray distinctBytes(qsizetype size)
     return bytes;
 }
 
-class FaultMatrix : public testing::TestWithParam<MatrixCell> {
+// A session of the program against the in-process virtual module on the manual clock, with the
+// buffers and files of one operation.
+class MatrixSession : public testing::Test {
 protected:
-    void SetUp() override
+    void prepare(LinkAction action, Protocol protocol)
     {
         ASSERT_TRUE(dir.isValid());
-        const Row &row = *GetParam().row;
-        if (row.protocol == Protocol::ByteStream) {
+        action_ = action;
+        if (protocol == Protocol::ByteStream) {
             settings.identity.dialect = LoaderDialect::SemicolonList;
             settings.identity.firmwareProtocol = kLoaderSemicolonList;
             settings.identity.platformCode = 1600;
@@ -299,16 +322,16 @@ protected:
         module_->setLoaderSettings(settings);
         job.image = std::span<char>(image.data(), image.size());
         job.phoneBase = std::span<char>(phones.data(), phones.size());
-        job.blockSize = linkActionBlockSize(row.action, false);
+        job.blockSize = linkActionBlockSize(action, false);
         job.counters = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("65536"), QStringLiteral("7"),
                         QStringLiteral("4294967295")};
         job.sms = {QString(), QStringLiteral("+48600100200"), QStringLiteral("*A1")};
-        if (row.action == LinkAction::WriteConfiguration)
+        if (action == LinkAction::WriteConfiguration)
             image.replace(0, kConfigSize, distinctBytes(kConfigSize));
-        if (row.action == LinkAction::WritePhoneBase)
+        if (action == LinkAction::WritePhoneBase)
             phones.replace(0, kPhoneBasePagedSize, distinctBytes(kPhoneBasePagedSize));
-        if (row.action == LinkAction::UploadFirmware)
-            chooseFirmware(row.protocol == Protocol::Framed ? "LUPO_v03.05_1200_09.bin" : "LUPO_v03.05_1600_09.bin");
+        if (action == LinkAction::UploadFirmware)
+            chooseFirmware(protocol == Protocol::Framed ? "LUPO_v03.05_1200_09.bin" : "LUPO_v03.05_1600_09.bin");
         session.setJob(&job);
     }
 
@@ -322,10 +345,9 @@ protected:
         job.firmware = {path, firmwareTargetFromName(path)};
     }
 
-    // Plays the fault of the cell on the next session.
-    void arm(Fault fault)
+    // Plays the fault on the next session, striking the operation's answer at.
+    void arm(Fault fault, int at)
     {
-        const int at = GetParam().row->atAnswer;
         switch (fault) {
         case Fault::PermissionDenied:
             port.denied = true;
@@ -357,7 +379,7 @@ protected:
     int runOperation()
     {
         startMs = clock.nowMs();
-        const int result = session.talkToDevice(GetParam().row->action);
+        const int result = session.talkToDevice(action_);
         endMs = clock.nowMs();
         if (result == 1 && savesFile()) {
             QSaveFile file(dir.filePath(QStringLiteral("read.bin")));
@@ -370,8 +392,7 @@ protected:
 
     [[nodiscard]] bool savesFile() const
     {
-        const LinkAction action = GetParam().row->action;
-        return action == LinkAction::ReadConfiguration || action == LinkAction::ReadEventBuffer;
+        return action_ == LinkAction::ReadConfiguration || action_ == LinkAction::ReadEventBuffer;
     }
 
     // The bytes a read brings: the byte stream moves the block size, the framed pages a little more.
@@ -383,7 +404,7 @@ protected:
     void expectDataMoved() const
     {
         const ModuleMemories memories = module_->memories();
-        switch (GetParam().row->action) {
+        switch (action_) {
         case LinkAction::ReadConfiguration:
             EXPECT_EQ(readBytes(), memories.external.mid(kConfigOffset, job.blockSize));
             break;
@@ -438,7 +459,7 @@ protected:
     std::shared_ptr<VirtualModule> module_ = std::make_shared<VirtualModule>();
     SimPort simPort{module_, clock};
     SimPort otherProgram{module_, clock};
-    FaultPort port{simPort, *module_, clock};
+    FaultPort port{simPort, clock};
     RecordingSessionLog log;
     RecordingView view{log};
     ScriptedPasswords passwords;
@@ -448,8 +469,14 @@ protected:
     QByteArray phones = QByteArray(kPhoneBasePagedSize, '\0');
     QByteArray firmware = distinctBytes(kFirmwareImageCapacity);
     TransferJob job;
+    LinkAction action_ = LinkAction::AskFirmware;
     qint64 startMs = 0;
     qint64 endMs = 0;
+};
+
+class FaultMatrix : public MatrixSession, public testing::WithParamInterface<MatrixCell> {
+protected:
+    void SetUp() override { prepare(GetParam().row->action, GetParam().row->protocol); }
 };
 
 TEST_P(FaultMatrix, EndsInTimeWithItsMessageLeavesNoFileAndTheNextSessionSucceeds)
@@ -458,7 +485,7 @@ TEST_P(FaultMatrix, EndsInTimeWithItsMessageLeavesNoFileAndTheNextSessionSucceed
     if (cell.ending == Ending::NotApplicable)
         GTEST_SKIP() << cell.message;
 
-    arm(GetParam().fault);
+    arm(GetParam().fault, GetParam().row->atAnswer);
     const int result = runOperation();
     const QStringList got = log.lines();
     const QString all = got.join(QLatin1Char('\n'));
@@ -534,6 +561,79 @@ TEST_P(FaultMatrix, EndsInTimeWithItsMessageLeavesNoFileAndTheNextSessionSucceed
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, FaultMatrix, testing::ValuesIn(allCells()), cellName);
+
+// The user's stop in each wait of a session, framed and byte stream: the module falls silent there.
+struct WaitCase {
+    const char *name;
+    LinkAction action;
+    Protocol protocol;
+    void (*silence)(LoaderSettings &loader, LineFaults &line);
+};
+
+// clang-format off
+const WaitCase kWaits[] = {
+    {"StartMarkAfterReset", LinkAction::ReadConfiguration, Protocol::Framed,
+     [](LoaderSettings &loader, LineFaults &) { loader.faults.noStx = true; }},
+    {"LeavingTheLoader", LinkAction::ReadConfiguration, Protocol::Framed,
+     [](LoaderSettings &loader, LineFaults &) { loader.faults.noEtx = true; }},
+    {"LogInAnswer", LinkAction::ReadConfiguration, Protocol::Framed,
+     [](LoaderSettings &, LineFaults &line) { line = {LineFault::Stall, 1}; }},
+    {"PageAnswer", LinkAction::ReadConfiguration, Protocol::Framed,
+     [](LoaderSettings &, LineFaults &line) { line = {LineFault::Stall, 2}; }},
+    // The log-in, 40 pages, then the activation.
+    {"ActivationAnswer", LinkAction::WriteConfiguration, Protocol::Framed,
+     [](LoaderSettings &, LineFaults &line) { line = {LineFault::Stall, 42}; }},
+    {"PasswordReply", LinkAction::ReadConfiguration, Protocol::ByteStream,
+     [](LoaderSettings &, LineFaults &line) { line = {LineFault::Stall, 1}; }},
+    {"ByteAnswer", LinkAction::ReadEventBuffer, Protocol::ByteStream,
+     [](LoaderSettings &, LineFaults &line) { line = {LineFault::Stall, 2}; }},
+    {"FirmwareBlockAnswer", LinkAction::UploadFirmware, Protocol::Framed,
+     [](LoaderSettings &, LineFaults &line) { line = {LineFault::Stall, 1}; }},
+    // 240 blocks, then the closing request.
+    {"FirmwareClosingAnswer", LinkAction::UploadFirmware, Protocol::Framed,
+     [](LoaderSettings &, LineFaults &line) { line = {LineFault::Stall, 241}; }},
+    {"FirmwareEcho", LinkAction::UploadFirmware, Protocol::ByteStream,
+     [](LoaderSettings &, LineFaults &line) { line = {LineFault::Stall, 1}; }},
+    {"CounterAcknowledgement", LinkAction::ReadCounters, Protocol::Framed,
+     [](LoaderSettings &, LineFaults &line) { line = {LineFault::Stall, 1}; }},
+    {"CounterWriteAcknowledgement", LinkAction::WriteCounters, Protocol::ByteStream,
+     [](LoaderSettings &, LineFaults &line) { line = {LineFault::Stall, 1}; }},
+    {"EnteringModemMode", LinkAction::ModemMode, Protocol::Framed,
+     [](LoaderSettings &, LineFaults &line) { line = {LineFault::Stall, 1}; }},
+    {"ModemAnswer", LinkAction::ModemMode, Protocol::Framed,
+     [](LoaderSettings &, LineFaults &line) { line = {LineFault::Stall, 2}; }},
+};
+// clang-format on
+
+class CancelInEachWait : public MatrixSession, public testing::WithParamInterface<WaitCase> {
+protected:
+    void SetUp() override { prepare(GetParam().action, GetParam().protocol); }
+};
+
+TEST_P(CancelInEachWait, StopsWithinATickSavesNothingAndTheNextSessionSucceeds)
+{
+    LoaderSettings silent = settings;
+    LineFaults line;
+    GetParam().silence(silent, line);
+    module_->setLoaderSettings(silent);
+    module_->setLineFaults(line);
+    port.stop = &job.stopRequested;
+
+    EXPECT_EQ(runOperation(), 0);
+    ASSERT_TRUE(port.stoppedAtMs.has_value());
+    EXPECT_EQ(errorMessages(log.lines()).value(0), QString::fromUtf8(kStoppedByUserText))
+        << log.lines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_LE(endMs - *port.stoppedAtMs, kTickMs + kEndOfSessionMs);
+    EXPECT_EQ(savedFiles(), QStringList());
+
+    module_->setLoaderSettings(settings);
+    disarm();
+    ASSERT_EQ(runOperation(), 1) << log.lines().join(QLatin1Char('\n')).toStdString();
+    expectDataMoved();
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, CancelInEachWait, testing::ValuesIn(kWaits),
+                         [](const testing::TestParamInfo<WaitCase> &info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kavdex
