@@ -186,7 +186,8 @@ QString simUsage()
     }
     return text + QStringLiteral("\nPrzełączniki bootloadera:\n") + loaderOptionsUsage()
            + QStringLiteral("\nPrzełączniki modemu (każdy wysłany SMS jest wypisywany):\n") + modemOptionsUsage()
-           + QStringLiteral("\nUsterki linii (N: numer odpowiedzi operacji po resecie, od 1):\n")
+           + QStringLiteral("\nUsterki linii, jedna naraz i raz (poza --bad-checksum-always); N: numer\n"
+                            "odpowiedzi operacji, od 1 po każdym resecie:\n")
            + lineFaultOptionsUsage();
 }
 

@@ -92,119 +92,111 @@ constexpr Cell notApplicable(const char *reason)
     return {Ending::NotApplicable, reason, 0, false};
 }
 
-// The port's own faults end every operation the same way.
+// The port's own faults.
 constexpr Cell kLineLost{Ending::Unexpected, "Połączenie z portem sim zostało zerwane", 0, false};
 constexpr Cell kWriteFails{Ending::Unexpected, "Błąd zapisu do portu sim", 0, false};
 constexpr Cell kOpenRefused = fails("Nie można otworzyć portu: sim");
 // Ends within a tick of the stop.
 constexpr Cell kStopped = fails("Przerwano przez użytkownika", 1);
 
+constexpr std::array<Cell, kFaultCount> notApplicableRow(const char *reason)
+{
+    std::array<Cell, kFaultCount> cells;
+    cells.fill(notApplicable(reason));
+    return cells;
+}
+
 constexpr const char *kNoChecksum = "the byte stream carries no checksum: a changed byte is the wrong echo of "
                                     "MemoryTransferTest";
+
+using Cells = std::array<Cell, kFaultCount>;
 
 struct Row {
     const char *name;
     LinkAction action;
     Protocol protocol;
     int atAnswer;  // the operation's answer the fault strikes, counted from 1 after each reset
-    std::array<Cell, kFaultCount> cells;
+    Cells cells;
 };
+// The columns of the line's faults, DroppedByte to GarbageBeforeFrame.
+using LineCells = std::array<Cell, 7>;
+
+// The port's own faults end every operation alike, but for a write that the operation lets go.
+constexpr Cells withPortFaults(const LineCells &line, Cell hangUpMidWrite = kWriteFails)
+{
+    return {line[0], line[1],   line[2],        line[3],      line[4],      line[5],
+            line[6], kLineLost, hangUpMidWrite, kOpenRefused, kOpenRefused, kStopped};
+}
 
 // clang-format off
-// One row per operation and protocol; the columns follow Fault.
+// A framed page transfer asks again for a refused page and fails on the eleventh refusal in a row.
+constexpr Cells framedPages(const char *eleventhRefusal)
+{
+    return withPortFaults({recovers(), recovers(), fails(eleventhRefusal), fails("Timeout podczas transmisji !!! ", 100),
+                           fails("Timeout podczas transmisji !!! ", 100), recovers(), recovers()});
+}
+
+// One byte out, one byte in: the answer waits 8 ticks, then one more byte is sent and it waits 100.
+constexpr const char *kOutOfStep =
+    "Nieoczekiwany bajt od urządzenia przy bajcie 3 - transmisja rozsynchronizowana, spróbuj jeszcze raz";
+constexpr Cells byteStream(Cell droppedAnswer)
+{
+    return withPortFaults({droppedAnswer, notApplicable(kNoChecksum), notApplicable(kNoChecksum),
+                           fails("Timeout podczas transmisji!!!", 108), fails("Timeout podczas transmisji!!!", 108),
+                           fails(kOutOfStep), fails(kOutOfStep)});
+}
+constexpr Cells kByteStreamRead = byteStream(fails("Brak bajtu 2 - odczyt niepełny, spróbuj jeszcze raz", 8));
+constexpr Cells kByteStreamWrite = byteStream(failsWith("Błąd transmisji [2] - spróbuj jeszcze raz... [Rcvd:", 8));
+
+// The counters are one byte-stream exchange whatever the module's protocol: the acknowledgement,
+// 20 bytes and the closing acknowledgement come as the first answer.
+constexpr Cells kCounterRead = withPortFaults({
+    fails("Błąd odczytu liczników.", 100), notApplicable(kNoChecksum), notApplicable(kNoChecksum),
+    fails("Błąd odczytu liczników!!!", 100), fails("Błąd odczytu liczników!!!", 100), recovers(), recovers()});
+constexpr Cells kCounterWrite = withPortFaults({
+    fails("Błąd zapisu liczników", 100), notApplicable(kNoChecksum), notApplicable(kNoChecksum),
+    fails("Błąd zapisu liczników", 100), fails("Błąd zapisu liczników", 100), recovers(), recovers()});
+
+// One row per operation and protocol.
 const std::array kMatrix{
-    Row{"ReadConfigurationFramed", LinkAction::ReadConfiguration, Protocol::Framed, 3, {
-        recovers(), recovers(), fails("Strona 1 odrzucona"), fails("Timeout podczas transmisji !!! ", 100),
-        fails("Timeout podczas transmisji !!! ", 100), recovers(), recovers(),
-        kLineLost, kWriteFails, kOpenRefused, kOpenRefused, kStopped}},
-    Row{"ReadConfigurationByteStream", LinkAction::ReadConfiguration, Protocol::ByteStream, 3, {
-        fails("Brak bajtu 2 - odczyt niepełny, spróbuj jeszcze raz", 8), notApplicable(kNoChecksum),
-        notApplicable(kNoChecksum), fails("Timeout podczas transmisji!!!", 108),
-        fails("Timeout podczas transmisji!!!", 108),
-        fails("Nieoczekiwany bajt od urządzenia przy bajcie 3 - transmisja rozsynchronizowana, spróbuj jeszcze raz"),
-        fails("Nieoczekiwany bajt od urządzenia przy bajcie 3 - transmisja rozsynchronizowana, spróbuj jeszcze raz"),
-        kLineLost, kWriteFails, kOpenRefused, kOpenRefused, kStopped}},
-    Row{"WriteConfigurationFramed", LinkAction::WriteConfiguration, Protocol::Framed, 3, {
-        recovers(), recovers(), fails("Strona 1 odrzucona"), fails("Timeout podczas transmisji !!! ", 100),
-        fails("Timeout podczas transmisji !!! ", 100), recovers(), recovers(),
-        kLineLost, kWriteFails, kOpenRefused, kOpenRefused, kStopped}},
-    Row{"WriteConfigurationByteStream", LinkAction::WriteConfiguration, Protocol::ByteStream, 3, {
-        failsWith("Błąd transmisji [2] - spróbuj jeszcze raz... [Rcvd:", 8), notApplicable(kNoChecksum),
-        notApplicable(kNoChecksum), fails("Timeout podczas transmisji!!!", 108),
-        fails("Timeout podczas transmisji!!!", 108),
-        fails("Nieoczekiwany bajt od urządzenia przy bajcie 3 - transmisja rozsynchronizowana, spróbuj jeszcze raz"),
-        fails("Nieoczekiwany bajt od urządzenia przy bajcie 3 - transmisja rozsynchronizowana, spróbuj jeszcze raz"),
-        kLineLost, kWriteFails, kOpenRefused, kOpenRefused, kStopped}},
+    Row{"ReadConfigurationFramed", LinkAction::ReadConfiguration, Protocol::Framed, 3,
+        framedPages("Strona 1 odrzucona")},
+    Row{"ReadConfigurationByteStream", LinkAction::ReadConfiguration, Protocol::ByteStream, 3, kByteStreamRead},
+    Row{"WriteConfigurationFramed", LinkAction::WriteConfiguration, Protocol::Framed, 3,
+        framedPages("Strona 1 odrzucona")},
+    Row{"WriteConfigurationByteStream", LinkAction::WriteConfiguration, Protocol::ByteStream, 3, kByteStreamWrite},
     // A refused block is tried again from the reset; the fault strikes once, so the next attempt succeeds.
-    Row{"UploadFirmwareFramed", LinkAction::UploadFirmware, Protocol::Framed, 3, {
-        recovers(), recovers(), reportsAfterAttempts("!!! BLAD TRANSMISJI !!! ", 30), fails("Timeout podczas transmisji !!! ", 100),
-        fails("Timeout podczas transmisji !!! ", 100), recovers(), recovers(),
-        kLineLost, kWriteFails, kOpenRefused, kOpenRefused, kStopped}},
-    Row{"UploadFirmwareByteStream", LinkAction::UploadFirmware, Protocol::ByteStream, 3, {
+    Row{"UploadFirmwareFramed", LinkAction::UploadFirmware, Protocol::Framed, 3, withPortFaults({
+        recovers(), recovers(), reportsAfterAttempts("!!! BLAD TRANSMISJI !!! ", 30),
+        fails("Timeout podczas transmisji !!! ", 100), fails("Timeout podczas transmisji !!! ", 100), recovers(),
+        recovers()})},
+    Row{"UploadFirmwareByteStream", LinkAction::UploadFirmware, Protocol::ByteStream, 3, withPortFaults({
         fails("Timeout podczas transmisji !!!", 100), notApplicable(kNoChecksum), notApplicable(kNoChecksum),
         fails("Timeout podczas transmisji !!!", 100), fails("Timeout podczas transmisji !!!", 100),
-        fails("Błąd transmisji, spróbuj jeszcze raz."), fails("Błąd transmisji, spróbuj jeszcze raz."),
-        kLineLost, kWriteFails, kOpenRefused, kOpenRefused, kStopped}},
-    Row{"ReadEventsFramed", LinkAction::ReadEventBuffer, Protocol::Framed, 3, {
-        recovers(), recovers(), fails("Strona 41 odrzucona"), fails("Timeout podczas transmisji !!! ", 100),
-        fails("Timeout podczas transmisji !!! ", 100), recovers(), recovers(),
-        kLineLost, kWriteFails, kOpenRefused, kOpenRefused, kStopped}},
-    Row{"ReadEventsByteStream", LinkAction::ReadEventBuffer, Protocol::ByteStream, 3, {
-        fails("Brak bajtu 2 - odczyt niepełny, spróbuj jeszcze raz", 8), notApplicable(kNoChecksum),
-        notApplicable(kNoChecksum), fails("Timeout podczas transmisji!!!", 108),
-        fails("Timeout podczas transmisji!!!", 108),
-        fails("Nieoczekiwany bajt od urządzenia przy bajcie 3 - transmisja rozsynchronizowana, spróbuj jeszcze raz"),
-        fails("Nieoczekiwany bajt od urządzenia przy bajcie 3 - transmisja rozsynchronizowana, spróbuj jeszcze raz"),
-        kLineLost, kWriteFails, kOpenRefused, kOpenRefused, kStopped}},
-    Row{"WritePhonesFramed", LinkAction::WritePhoneBase, Protocol::Framed, 3, {
-        recovers(), recovers(), fails("Strona 513 odrzucona"), fails("Timeout podczas transmisji !!! ", 100),
-        fails("Timeout podczas transmisji !!! ", 100), recovers(), recovers(),
-        kLineLost, kWriteFails, kOpenRefused, kOpenRefused, kStopped}},
-    Row{"WritePhonesByteStream", LinkAction::WritePhoneBase, Protocol::ByteStream, 3, {
-        failsWith("Błąd transmisji [2] - spróbuj jeszcze raz... [Rcvd:", 8), notApplicable(kNoChecksum),
-        notApplicable(kNoChecksum), fails("Timeout podczas transmisji!!!", 108),
-        fails("Timeout podczas transmisji!!!", 108),
-        fails("Nieoczekiwany bajt od urządzenia przy bajcie 3 - transmisja rozsynchronizowana, spróbuj jeszcze raz"),
-        fails("Nieoczekiwany bajt od urządzenia przy bajcie 3 - transmisja rozsynchronizowana, spróbuj jeszcze raz"),
-        kLineLost, kWriteFails, kOpenRefused, kOpenRefused, kStopped}},
-    // The counters are one byte-stream exchange whatever the module's protocol: the acknowledgement,
-    // 20 bytes and the closing acknowledgement come as the first answer.
-    Row{"ReadCountersFramed", LinkAction::ReadCounters, Protocol::Framed, 1, {
-        fails("Błąd odczytu liczników.", 100), notApplicable(kNoChecksum), notApplicable(kNoChecksum),
-        fails("Błąd odczytu liczników!!!", 100), fails("Błąd odczytu liczników!!!", 100), recovers(), recovers(),
-        kLineLost, kWriteFails, kOpenRefused, kOpenRefused, kStopped}},
-    Row{"ReadCountersByteStream", LinkAction::ReadCounters, Protocol::ByteStream, 1, {
-        fails("Błąd odczytu liczników.", 100), notApplicable(kNoChecksum), notApplicable(kNoChecksum),
-        fails("Błąd odczytu liczników!!!", 100), fails("Błąd odczytu liczników!!!", 100), recovers(), recovers(),
-        kLineLost, kWriteFails, kOpenRefused, kOpenRefused, kStopped}},
-    Row{"WriteCountersFramed", LinkAction::WriteCounters, Protocol::Framed, 1, {
-        fails("Błąd zapisu liczników", 100), notApplicable(kNoChecksum), notApplicable(kNoChecksum),
-        fails("Błąd zapisu liczników", 100), fails("Błąd zapisu liczników", 100), recovers(), recovers(),
-        kLineLost, kWriteFails, kOpenRefused, kOpenRefused, kStopped}},
-    Row{"WriteCountersByteStream", LinkAction::WriteCounters, Protocol::ByteStream, 1, {
-        fails("Błąd zapisu liczników", 100), notApplicable(kNoChecksum), notApplicable(kNoChecksum),
-        fails("Błąd zapisu liczników", 100), fails("Błąd zapisu liczników", 100), recovers(), recovers(),
-        kLineLost, kWriteFails, kOpenRefused, kOpenRefused, kStopped}},
-    // The fault strikes the answer to the request that enters modem mode.
-    Row{"SendSmsFramed", LinkAction::ModemMode, Protocol::Framed, 1, {
+        fails("Błąd transmisji, spróbuj jeszcze raz."), fails("Błąd transmisji, spróbuj jeszcze raz.")})},
+    Row{"ReadEventsFramed", LinkAction::ReadEventBuffer, Protocol::Framed, 3, framedPages("Strona 41 odrzucona")},
+    Row{"ReadEventsByteStream", LinkAction::ReadEventBuffer, Protocol::ByteStream, 3, kByteStreamRead},
+    Row{"WritePhonesFramed", LinkAction::WritePhoneBase, Protocol::Framed, 3, framedPages("Strona 513 odrzucona")},
+    Row{"WritePhonesByteStream", LinkAction::WritePhoneBase, Protocol::ByteStream, 3, kByteStreamWrite},
+    Row{"ReadCountersFramed", LinkAction::ReadCounters, Protocol::Framed, 1, kCounterRead},
+    Row{"ReadCountersByteStream", LinkAction::ReadCounters, Protocol::ByteStream, 1, kCounterRead},
+    Row{"WriteCountersFramed", LinkAction::WriteCounters, Protocol::Framed, 1, kCounterWrite},
+    Row{"WriteCountersByteStream", LinkAction::WriteCounters, Protocol::ByteStream, 1, kCounterWrite},
+    // The fault strikes the answer to the request that enters modem mode. A command to the modem that
+    // cannot be written is let go; the wait for its answer finds the line gone.
+    Row{"SendSmsFramed", LinkAction::ModemMode, Protocol::Framed, 1, withPortFaults({
         fails("Błąd wprowadzania nadajnika w tryb modemu."), fails("Błąd wprowadzania nadajnika w tryb modemu."),
         fails("Błąd wprowadzania nadajnika w tryb modemu."), fails("Brak odpowiedzi z nadajnika.", 100),
-        fails("Brak odpowiedzi z nadajnika.", 100), recovers(), recovers(),
-        // A command to the modem that cannot be written is let go; the wait for its answer finds the line gone.
-        kLineLost, kLineLost, kOpenRefused, kOpenRefused, kStopped}},
+        fails("Brak odpowiedzi z nadajnika.", 100), recovers(), recovers()}, kLineLost)},
     // The fault strikes the modem's answer to ATE0. A step that uses up its tries ends without a message
     // of its own, after its last repeat line.
-    Row{"SendSmsModemAnswer", LinkAction::ModemMode, Protocol::Framed, 2, {
+    Row{"SendSmsModemAnswer", LinkAction::ModemMode, Protocol::Framed, 2, withPortFaults({
         recovers(), notApplicable("the modem's lines carry no checksum"),
         notApplicable("the modem's lines carry no checksum"), endsAfterTries("ATE0 Repeat.", 100),
-        endsAfterTries("ATE0 Repeat.", 100), recovers(), recovers(),
-        kLineLost, kLineLost, kOpenRefused, kOpenRefused, kStopped}},
-    Row{"SendSmsByteStream", LinkAction::ModemMode, Protocol::ByteStream, 1, {
-        notApplicable("modem mode needs framed firmware: a byte-stream module is refused after its identification"),
-        notApplicable("no modem mode"), notApplicable("no modem mode"), notApplicable("no modem mode"),
-        notApplicable("no modem mode"), notApplicable("no modem mode"), notApplicable("no modem mode"),
-        notApplicable("no modem mode"), notApplicable("no modem mode"), notApplicable("no modem mode"),
-        notApplicable("no modem mode"), notApplicable("no modem mode")}},
+        endsAfterTries("ATE0 Repeat.", 100), recovers(), recovers()}, kLineLost)},
+    Row{"SendSmsByteStream", LinkAction::ModemMode, Protocol::ByteStream, 1, notApplicableRow(
+        "modem mode needs framed firmware: a byte-stream module is refused after its identification "
+        "(ModemSessionTest)")},
 };
 // clang-format on
 
