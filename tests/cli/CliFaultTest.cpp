@@ -21,6 +21,11 @@ struct FaultRun {
     bool persists;     // a module that keeps the fault is started again without it
 };
 
+void PrintTo(const FaultRun &run, std::ostream *out)
+{
+    *out << run.name;
+}
+
 class CliFaults : public CliProgram, public testing::WithParamInterface<FaultRun> {
 protected:
     // The module keeps its terminal under a fixed name, which it moves to a new terminal after a hang-up.

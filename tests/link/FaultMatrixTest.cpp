@@ -227,9 +227,14 @@ std::vector<MatrixCell> allCells()
     return cells;
 }
 
-std::string cellName(const testing::TestParamInfo<MatrixCell> &info)
+std::string cellName(const MatrixCell &cell)
 {
-    return std::string(info.param.row->name) + "_" + kFaultNames[static_cast<size_t>(info.param.fault)];
+    return std::string(cell.row->name) + "_" + kFaultNames[static_cast<size_t>(cell.fault)];
+}
+
+void PrintTo(const MatrixCell &cell, std::ostream *out)
+{
+    *out << cellName(cell);
 }
 
 // The program's side of the port faults: a refused open, and the user's stop once the program has
@@ -552,7 +557,8 @@ TEST_P(FaultMatrix, EndsInTimeWithItsMessageLeavesNoFileAndTheNextSessionSucceed
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, FaultMatrix, testing::ValuesIn(allCells()), cellName);
+INSTANTIATE_TEST_SUITE_P(Cells, FaultMatrix, testing::ValuesIn(allCells()),
+                         [](const testing::TestParamInfo<MatrixCell> &info) { return cellName(info.param); });
 
 // The user's stop in each wait of a session, framed and byte stream: the module falls silent there.
 struct WaitCase {
@@ -596,6 +602,11 @@ const WaitCase kWaits[] = {
      [](LoaderSettings &, LineFaults &line) { line = {LineFault::Stall, 2}; }},
 };
 // clang-format on
+
+void PrintTo(const WaitCase &wait, std::ostream *out)
+{
+    *out << wait.name;
+}
 
 class CancelInEachWait : public MatrixSession, public testing::WithParamInterface<WaitCase> {
 protected:
