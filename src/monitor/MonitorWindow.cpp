@@ -314,12 +314,11 @@ void MonitorWindow::clearEventsClicked()
 
 bool MonitorWindow::saveLogTo(const QString &path, QString *error) const
 {
-    QSaveFile file(path);
     const QByteArray text = toCp1250(core_->log().oldestFirst().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
-        return true;
-    *error = QStringLiteral("Nie można zapisać pliku ") + path + QStringLiteral(": ") + file.errorString();
-    return false;
+    const SaveResult saved = saveFileAtomically(path, text);
+    if (!saved.ok())
+        *error = QStringLiteral("Nie można zapisać pliku ") + path + QStringLiteral(": ") + saved.error;
+    return saved.ok();
 }
 
 void MonitorWindow::saveLogClicked()
@@ -336,7 +335,8 @@ void MonitorWindow::saveRawClicked()
 {
     if (rawCapture_) {
         if (!rawCapture_->commit())
-            errorBox_(QStringLiteral("Nie można zapisać pliku ") + rawCapture_->fileName());
+            errorBox_(QStringLiteral("Nie można zapisać pliku ") + rawCapture_->fileName() + QStringLiteral(": ")
+                      + rawCapture_->errorString());
         rawCapture_.reset();
         rawButton_->setText(QStringLiteral("Zapisz surowe dane"));
         return;
@@ -344,9 +344,10 @@ void MonitorWindow::saveRawClicked()
     const QString path = QFileDialog::getSaveFileName(this, QString(), QStringLiteral("monitor.raw"));
     if (path.isEmpty())
         return;
-    rawCapture_ = std::make_unique<QSaveFile>(path);
-    if (!rawCapture_->open(QIODevice::WriteOnly)) {
-        errorBox_(QStringLiteral("Nie można zapisać pliku ") + path);
+    rawCapture_ = std::make_unique<AtomicSaveFile>(path);
+    if (!rawCapture_->open()) {
+        errorBox_(QStringLiteral("Nie można zapisać pliku ") + path + QStringLiteral(": ")
+                  + rawCapture_->errorString());
         rawCapture_.reset();
         return;
     }

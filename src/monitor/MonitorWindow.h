@@ -1,12 +1,12 @@
 #pragma once
 
+#include "base/AtomicSave.h"
 #include "base/TickClock.h"
 #include "monitor/MonitorCore.h"
 #include "monitor/MonitorLink.h"
 
 #include <QDialog>
 #include <QHash>
-#include <QSaveFile>
 
 #include <functional>
 #include <memory>
@@ -108,7 +108,7 @@ private:
     int switchKeys_ = 0;
     std::function<void(const QString &)> errorBox_;
     std::function<void()> firmwareHandler_;
-    std::unique_ptr<QSaveFile> rawCapture_;
+    std::unique_ptr<AtomicSaveFile> rawCapture_;
     QTimer *displayTimer_ = nullptr;
     QHash<QString, QLabel *> labels_;      // by item name
     QHash<QString, QLabel *> iconLabels_;  // in<n>.state/arm/icon3, out<n>.state
