@@ -334,16 +334,28 @@ void MonitorWindow::saveLogClicked()
 void MonitorWindow::saveRawClicked()
 {
     if (rawCapture_) {
-        if (!rawCapture_->commit())
-            errorBox_(QStringLiteral("Nie można zapisać pliku ") + rawCapture_->fileName() + QStringLiteral(": ")
-                      + rawCapture_->errorString());
-        rawCapture_.reset();
-        rawButton_->setText(QStringLiteral("Zapisz surowe dane"));
+        finishRawCapture();
         return;
     }
     const QString path = QFileDialog::getSaveFileName(this, QString(), QStringLiteral("monitor.raw"));
-    if (path.isEmpty())
+    if (!path.isEmpty())
+        startRawCapture(path);
+}
+
+void MonitorWindow::finishRawCapture()
+{
+    if (!rawCapture_)
         return;
+    if (!rawCapture_->commit())
+        errorBox_(QStringLiteral("Nie można zapisać pliku ") + rawCapture_->fileName() + QStringLiteral(": ")
+                  + rawCapture_->errorString());
+    rawCapture_.reset();
+    rawButton_->setText(QStringLiteral("Zapisz surowe dane"));
+}
+
+void MonitorWindow::startRawCapture(const QString &path)
+{
+    finishRawCapture();
     rawCapture_ = std::make_unique<AtomicSaveFile>(path);
     if (!rawCapture_->open()) {
         errorBox_(QStringLiteral("Nie można zapisać pliku ") + path + QStringLiteral(": ")
@@ -383,8 +395,7 @@ void MonitorWindow::closeEvent(QCloseEvent *event)
     upload_->monitorHidden();
     if (pinError != 0)
         errorBox_(pinError == 1 ? kWrongPinText : kBlockedSimText);
-    if (rawCapture_)
-        saveRawClicked();
+    finishRawCapture();
     terminal_.hide();
     QDialog::closeEvent(event);
 }

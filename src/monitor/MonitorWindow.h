@@ -68,6 +68,11 @@ public:
     void sendForAnalysisClicked();
     // Writes the monitor's log to path at once; false and the reason when it cannot.
     [[nodiscard]] bool saveLogTo(const QString &path, QString *error) const;
+    // The line's raw bytes go to path from now until the capture is finished (by the button or by
+    // closing the window); the file is replaced only then, as a whole. Failures go to the error box.
+    void startRawCapture(const QString &path);
+    void finishRawCapture();
+    [[nodiscard]] bool capturingRaw() const { return rawCapture_ != nullptr; }
 
 protected:
     void showEvent(QShowEvent *event) override;
