@@ -146,7 +146,7 @@ QString nextTemporaryPath(const QString &target)
 
 }  // namespace
 
-AtomicSaveFile::AtomicSaveFile(QString path) : requested_(std::move(path)), target_(resolvedTarget(requested_)) {}
+AtomicSaveFile::AtomicSaveFile(const QString &path) : target_(resolvedTarget(path)) {}
 
 AtomicSaveFile::~AtomicSaveFile()
 {

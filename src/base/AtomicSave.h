@@ -15,7 +15,7 @@ namespace kavdex {
 // of the same target removes it, unless the process that made it is still running.
 class AtomicSaveFile {
 public:
-    explicit AtomicSaveFile(QString path);
+    explicit AtomicSaveFile(const QString &path);
     // Removes the temporary file of a save that was not committed; the target stays as it was.
     ~AtomicSaveFile();
     AtomicSaveFile(const AtomicSaveFile &) = delete;
@@ -31,7 +31,6 @@ public:
     // Drops what was written; the target stays as it was.
     void cancel();
 
-    [[nodiscard]] bool isOpen() const { return temporary_.isOpen(); }
     // The target (for a symbolic link, the file it leads to).
     [[nodiscard]] QString fileName() const { return target_; }
     // Why open, write or commit failed.
@@ -47,7 +46,6 @@ private:
     void fail(const QString &reason);
     void removeStaleTemporaries() const;
 
-    QString requested_;
     QString target_;
     QFile temporary_;
     QString error_;
