@@ -28,9 +28,11 @@ namespace {
 
 // The platform's part: making written bytes durable and asking whether a process still runs.
 #if defined(Q_OS_UNIX)
+// A file system that cannot sync (some network and special ones) does not stop the save; one
+// that fails to write the bytes out does.
 bool syncFile(int fd)
 {
-    return ::fsync(fd) == 0;
+    return ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
 }
 
 // The rename is durable only once the directory that holds the new entry is synced too.
@@ -50,9 +52,10 @@ bool processIsRunning(qint64 pid)
 
 constexpr Qt::CaseSensitivity kNameCase = Qt::CaseSensitive;
 #elif defined(Q_OS_WIN)
+// QFile gives no descriptor for a file it opened by its native handle: the save then goes without.
 bool syncFile(int fd)
 {
-    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(fd))) != 0;
+    return fd < 0 || FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(fd))) != 0;
 }
 
 // Windows makes the rename durable with the file system's own journal.
