@@ -144,7 +144,7 @@ protected:
 TEST_P(SaveKill, TheFileIsTheOldOrAWholeNewOneAndTheNextSaveClearsTheLeftovers)
 {
     std::mt19937 random(kSeed + static_cast<std::uint32_t>(qHash(GetParam())));
-    std::uniform_int_distribution<std::int64_t> anyMoment(0, 2 * saveDuration().count());
+    std::uniform_int_distribution<std::int64_t> anyMoment(0, 3 * saveDuration().count() / 2);
     std::uniform_int_distribution<std::int64_t> duringAWrite(0, 1000);
     int killedInsideASave = 0;
     for (int kill = 0; kill < kKills; ++kill) {

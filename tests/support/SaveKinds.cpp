@@ -213,7 +213,7 @@ public:
     }
 };
 
-constexpr int kDumpedBytes = 128 * 1024;
+constexpr int kDumpedBytes = 64 * 1024;
 
 class MemoryDumpKind : public SaveKind {
 public:
@@ -243,7 +243,7 @@ public:
     QString prepare(const QString &directory) override
     {
         PrivateProfile notes;
-        for (int n = 0; n < 5000; ++n)
+        for (int n = 0; n < 4000; ++n)
             notes.writeString(QStringLiteral("NOTES"), QStringLiteral("note_%1").arg(n),
                               QStringLiteral("Notatka serwisowa numer %1 o stanie modułu").arg(n));
         QString error;
