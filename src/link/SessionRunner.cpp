@@ -11,8 +11,7 @@ SessionRunner::SessionRunner(PasswordProvider &passwords, SessionMemory &memory,
     : QObject(parent), passwords_(passwords), memory_(memory),
       clockFactory_([] { return std::make_unique<SteadyClock>(); })
 {
-    worker_ = QThread::create([this] { workerLoop(); });
-    worker_->start();
+    worker_ = std::make_unique<WorkerThread>([this] { workerLoop(); });
 }
 
 SessionRunner::~SessionRunner()
@@ -23,8 +22,7 @@ SessionRunner::~SessionRunner()
         quit_ = true;
     }
     jobChanged_.notify_all();
-    worker_->wait();
-    delete worker_;
+    worker_->join();
 }
 
 bool SessionRunner::start(const QString &portName, LinkAction action)

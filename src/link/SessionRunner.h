@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/WorkerThread.h"
 #include "link/CommSession.h"
 #include "link/LinkAction.h"
 #include "link/SessionLog.h"
@@ -7,7 +8,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QThread>
 
 #include <atomic>
 #include <condition_variable>
@@ -103,7 +103,7 @@ private:
     std::atomic<bool> cancel_ = false;
     std::mutex sessionMutex_;
     CommSession *session_ = nullptr;  // while one runs, guarded by sessionMutex_
-    QThread *worker_ = nullptr;
+    std::unique_ptr<WorkerThread> worker_;
 
     // The job handed to the worker, and whether one is in hand.
     mutable std::mutex jobMutex_;
