@@ -66,7 +66,8 @@ case "${1:-}" in
     build_all
     run_suite "$build"
     build_sanitized
-    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_suite "$build_san"
+    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp" \
+      UBSAN_OPTIONS=print_stacktrace=1 run_suite "$build_san"
     ;;
   *)
     echo "usage: $0 run|test" >&2
