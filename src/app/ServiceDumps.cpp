@@ -1,10 +1,10 @@
 #include "app/ServiceDumps.h"
 
+#include "base/AtomicSave.h"
 #include "base/Cp1250.h"
 #include "config/ConfigImage.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace kavdex {
 
@@ -64,19 +64,14 @@ int memoDumpLineCount(int lineCount, int width)
 
 QStringList writeMemoryDump(const QString &directory, const QStringList &lines)
 {
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toLatin1() + "\r\n";
     QStringList memo;
-    QFile file(QDir(directory).filePath(QLatin1String(kDumpFileName)));
-    const bool open = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (!open)
+    if (!saveFileAtomically(QDir(directory).filePath(QLatin1String(kDumpFileName)), bytes).ok())
         memo.append(QStringLiteral("Dump error..."));
     memo.append(QDir::toNativeSeparators(directory));
-    const int shown = memoDumpLineCount(static_cast<int>(lines.size()));
-    for (int k = 0; k < lines.size(); ++k) {
-        if (open)
-            file.write(lines.at(k).toLatin1() + "\r\n");
-        if (k < shown)
-            memo.append(lines.at(k));
-    }
+    memo.append(lines.first(memoDumpLineCount(static_cast<int>(lines.size()))));
     return memo;
 }
 

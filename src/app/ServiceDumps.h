@@ -25,9 +25,10 @@ inline constexpr int kDumpMemoLimit = 10000;
 // How many of the dump's first lines the diagnostics memo shows.
 [[nodiscard]] int memoDumpLineCount(int lineCount, int width = kDumpLineWidth);
 
-// Writes the lines to `directory`/Dump.txt (CRLF line ends). The memo's
-// lines: "Dump error..." when the file cannot be made, the directory, then
-// the first lines of the dump.
+// Replaces `directory`/Dump.txt with the lines (CRLF line ends) in one step. The
+// memo's lines: "Dump error..." when the file could not be saved whole (an
+// earlier Dump.txt then stays as it was), the directory, then the first lines
+// of the dump.
 [[nodiscard]] QStringList writeMemoryDump(const QString &directory, const QStringList &lines);
 
 }  // namespace kavdex

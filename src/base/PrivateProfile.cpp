@@ -1,9 +1,9 @@
 #include "base/PrivateProfile.h"
 
+#include "base/AtomicSave.h"
 #include "base/Cp1250.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace kavdex {
 
@@ -133,13 +133,10 @@ QByteArray PrivateProfile::toBytes() const
 
 bool PrivateProfile::save(const QString &path, QString *error) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toBytes()) < 0 || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    const SaveResult saved = saveFileAtomically(path, toBytes());
+    if (!saved.ok() && error)
+        *error = saved.error;
+    return saved.ok();
 }
 
 const PrivateProfile::Section *PrivateProfile::findSection(const QString &name) const

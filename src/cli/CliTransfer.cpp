@@ -1,11 +1,11 @@
 #include "cli/CliTransfer.h"
 
+#include "base/AtomicSave.h"
 #include "cli/CliOptions.h"
 #include "config/ConfigImage.h"
 #include "config/Defaults.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace kavdex {
@@ -24,11 +24,10 @@ int cliFileError(const QString &message)
 
 bool writeWholeFile(const QString &path, QByteArrayView bytes)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes.data(), bytes.size()) == bytes.size() && file.commit())
-        return true;
-    cliFileError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    return false;
+    const SaveResult saved = saveFileAtomically(path, bytes);
+    if (!saved.ok())
+        cliFileError(QStringLiteral("cannot write %1: %2").arg(path, saved.error));
+    return saved.ok();
 }
 
 std::optional<QByteArray> readWholeFile(const QString &path)

@@ -1,5 +1,6 @@
 #include "config/BinaryConfigFile.h"
 
+#include "base/AtomicSave.h"
 #include "config/ConfigLogging.h"
 
 #include "config/ShowImage.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace kavdex {
 
@@ -161,9 +161,8 @@ bool BinaryConfigFile::savesAsBinary(const QString &fileName)
 BinaryConfigWriteResult BinaryConfigFile::write(const QString &path, QByteArrayView image)
 {
     const QByteArray bytes = encode(image);
-    QSaveFile file(path);
     BinaryConfigWriteResult result;
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
+    if (saveFileAtomically(path, bytes).ok()) {
         result.ok = true;
         return result;
     }

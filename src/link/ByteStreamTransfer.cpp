@@ -24,6 +24,20 @@ void writeByte(LinkPrimitives &link, quint8 byte)
     link.ComWriteStr(QByteArrayView(&out, 1));
 }
 
+// One byte out, one byte in: a byte that is waiting before the next one is sent answers nothing
+// that was asked (a doubled answer, noise, an answer that came late), and every later answer
+// would land one place off.
+bool strayAnswer(SessionContext &context, qsizetype position)
+{
+    QByteArray stray;
+    if (context.link.ComReadStr1(stray) == 0)
+        return false;
+    context.error(QStringLiteral("Nieoczekiwany bajt od urządzenia przy bajcie %1 - transmisja rozsynchronizowana, "
+                                 "spróbuj jeszcze raz")
+                      .arg(position));
+    return true;
+}
+
 }  // namespace
 
 OperationResult runByteStreamTransfer(SessionContext &context, const ByteStreamPlan &plan, std::span<char> buffer,
@@ -58,7 +72,7 @@ OperationResult runByteStreamTransfer(SessionContext &context, const ByteStreamP
     // stays one behind n after a "Trick@" step.
     qsizetype sent = 0;
     for (qsizetype n = 1; n <= count; ++n) {
-        if (n % kProgressStep == 1 && stopRequested(context))
+        if ((n % kProgressStep == 1 && stopRequested(context)) || strayAnswer(context, n))
             return OperationResult::Failed;
         writeByte(link, at(buffer, n - 1));
         std::optional<quint8> answer = link.readCom2();
@@ -70,6 +84,12 @@ OperationResult runByteStreamTransfer(SessionContext &context, const ByteStreamP
         }
         if (!answer) {
             context.error(QStringLiteral("Timeout podczas transmisji!!!"));
+            return OperationResult::Failed;
+        }
+        // The step keeps the module in step, but the skipped position of a read never came:
+        // the buffer would hold a byte the module did not send.
+        if (!plan.writes && n > sent + 1) {
+            context.error(QStringLiteral("Brak bajtu %1 - odczyt niepełny, spróbuj jeszcze raz").arg(n - 1));
             return OperationResult::Failed;
         }
         ++sent;
@@ -98,6 +118,8 @@ OperationResult runByteStreamTransfer(SessionContext &context, const ByteStreamP
             reportBytes(context, std::min<qsizetype>(n, count), count);
         }
     }
+    if (strayAnswer(context, count + 1))
+        return OperationResult::Failed;
     context.info(QStringLiteral("INFO"), plan.writes ? QStringLiteral("Zapisano poprawnie %1 bajtów").arg(count)
                                                      : QStringLiteral("Odczytano %1 bajtów").arg(count));
     return OperationResult::Done;

@@ -68,7 +68,12 @@ OperationResult readCounters(SessionContext &context)
     if (!waitForService(context, QStringLiteral("Błąd wyjścia z bootloadera.")))
         return OperationResult::Failed;
     start(context, kCounterReadCommand);
-    link.waitFor(kAck, kDefaultWaitTicks);
+    // Without the acknowledgement the counters that follow cannot be told from a late one:
+    // read after it, every counter would be off by a byte.
+    if (!link.waitFor(kAck, kDefaultWaitTicks)) {
+        context.error(QStringLiteral("Błąd odczytu liczników!!!"));
+        return OperationResult::Failed;
+    }
 
     std::array<quint32, kCounterCount> values{};
     for (int i = 0; i < kCounterCount * kCounterBytes; ++i) {

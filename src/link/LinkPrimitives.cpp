@@ -75,6 +75,8 @@ std::optional<quint8> LinkPrimitives::waitForByte(qint64 deadlineMs)
             return std::nullopt;
         if (const auto byte = readOne())
             return byte;
+        if (port_.lineLost())
+            throw PortError(QStringLiteral("Połączenie z portem %1 zostało zerwane").arg(port_.name()));
         port_.waitForReadyRead(static_cast<int>(std::min<qint64>(remaining, kTickMs)));
     }
 }

@@ -37,6 +37,10 @@ public:
     virtual bool setRts(bool on) = 0;
     virtual bool setDtr(bool on) = 0;
 
+    // The line went away under the open port (an unplugged adapter, a pseudo-terminal that hung
+    // up): nothing more will come, and waiting longer is pointless.
+    [[nodiscard]] virtual bool lineLost() const { return false; }
+
     // The latency the driver works with since the open, in words, for the debug echo;
     // empty where there is no driver to ask.
     [[nodiscard]] virtual QString latencyText() const { return {}; }

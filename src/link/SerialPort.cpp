@@ -85,6 +85,7 @@ bool SerialPort::open(QString *error)
     setRts(false);
     serial_.clear(QSerialPort::AllDirections);
     serial_.clearError();
+    lineLost_ = false;
 #ifdef Q_OS_UNIX
     latency_ = requestLowLatency(static_cast<int>(serial_.handle()), deviceOf(name_));
 #endif
@@ -145,6 +146,7 @@ void SerialPort::close()
         serial_.close();
     }
     serial_.clearError();
+    lineLost_ = false;
 }
 
 bool SerialPort::flushWithin(qint64 deadlineMs)
@@ -175,6 +177,13 @@ bool SerialPort::write(QByteArrayView bytes)
     return flushWithin(deadline);
 }
 
+void SerialPort::noteLostDevice()
+{
+    // A pseudo-terminal whose other side closed, or an adapter pulled out, fails every read so.
+    if (serial_.error() == QSerialPort::ResourceError || serial_.error() == QSerialPort::ReadError)
+        lineLost_ = true;
+}
+
 void SerialPort::forgetTimeout()
 {
     if (serial_.error() == QSerialPort::TimeoutError)
@@ -188,6 +197,7 @@ QByteArray SerialPort::read(qsizetype maxBytes)
     if (serial_.bytesAvailable() == 0) {
         // Without an event loop the buffer fills only when somebody polls the device.
         serial_.waitForReadyRead(0);
+        noteLostDevice();
         forgetTimeout();
     }
     return serial_.read(maxBytes);
@@ -202,6 +212,7 @@ bool SerialPort::waitForReadyRead(int limitMs)
     const bool ready = serial_.waitForReadyRead(std::max(limitMs, 0));
     if (!ready && serial_.error() != QSerialPort::TimeoutError && serial_.error() != QSerialPort::NoError) {
         // The device is gone (an unplugged adapter): let the time pass instead of spinning.
+        noteLostDevice();
         serial_.clearError();
         clock_.sleepMs(limitMs);
         return false;

@@ -27,6 +27,7 @@ public:
     void purge() override;
     bool setRts(bool on) override;
     bool setDtr(bool on) override;
+    [[nodiscard]] bool lineLost() const override { return lineLost_; }
     [[nodiscard]] QString latencyText() const override { return latency_.inForce; }
 
 private:
@@ -35,6 +36,7 @@ private:
     [[nodiscard]] QString openFailure() const;
     // Qt reports a poll that found nothing as an error; it is not one here.
     void forgetTimeout();
+    void noteLostDevice();
 
     QString name_;
     TickClock &clock_;
@@ -43,6 +45,8 @@ private:
     qint64 lastWriteDeadlineMs_ = 0;
     // What the driver was asked for on open; put back on close.
     LatencySetting latency_;
+    // The device went away under the open port; until it is closed.
+    bool lineLost_ = false;
 };
 
 }  // namespace kavdex

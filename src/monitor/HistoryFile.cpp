@@ -1,10 +1,9 @@
 #include "monitor/HistoryFile.h"
 
+#include "base/AtomicSave.h"
 #include "base/Cp1250.h"
 #include "monitor/HistoryModel.h"
 #include "monitor/MonitorLogging.h"
-
-#include <QSaveFile>
 
 namespace kavdex {
 
@@ -61,14 +60,13 @@ QByteArray historyFileBytes(const QStringList &lines)
 
 bool writeHistoryFile(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        qCDebug(lcMonitor) << "history file" << path << "not written:" << file.errorString();
+    const SaveResult saved = saveFileAtomically(path, bytes);
+    if (!saved.ok()) {
+        qCDebug(lcMonitor) << "history file" << path << "not written:" << saved.error;
         if (error)
-            *error = file.errorString();
-        return false;
+            *error = saved.error;
     }
-    return true;
+    return saved.ok();
 }
 
 }  // namespace kavdex

@@ -315,12 +315,11 @@ void MonitorWindow::clearEventsClicked()
 
 bool MonitorWindow::saveLogTo(const QString &path, QString *error) const
 {
-    QSaveFile file(path);
     const QByteArray text = toCp1250(core_->log().oldestFirst().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
-        return true;
-    *error = QStringLiteral("Nie można zapisać pliku ") + path + QStringLiteral(": ") + file.errorString();
-    return false;
+    const SaveResult saved = saveFileAtomically(path, text);
+    if (!saved.ok())
+        *error = QStringLiteral("Nie można zapisać pliku ") + path + QStringLiteral(": ") + saved.error;
+    return saved.ok();
 }
 
 void MonitorWindow::saveLogClicked()
@@ -336,18 +335,32 @@ void MonitorWindow::saveLogClicked()
 void MonitorWindow::saveRawClicked()
 {
     if (rawCapture_) {
-        if (!rawCapture_->commit())
-            errorBox_(QStringLiteral("Nie można zapisać pliku ") + rawCapture_->fileName());
-        rawCapture_.reset();
-        rawButton_->setText(QStringLiteral("Zapisz surowe dane"));
+        finishRawCapture();
         return;
     }
     const QString path = QFileDialog::getSaveFileName(this, QString(), QStringLiteral("monitor.raw"));
-    if (path.isEmpty())
+    if (!path.isEmpty())
+        startRawCapture(path);
+}
+
+void MonitorWindow::finishRawCapture()
+{
+    if (!rawCapture_)
         return;
-    rawCapture_ = std::make_unique<QSaveFile>(path);
-    if (!rawCapture_->open(QIODevice::WriteOnly)) {
-        errorBox_(QStringLiteral("Nie można zapisać pliku ") + path);
+    if (!rawCapture_->commit())
+        errorBox_(QStringLiteral("Nie można zapisać pliku ") + rawCapture_->fileName() + QStringLiteral(": ")
+                  + rawCapture_->errorString());
+    rawCapture_.reset();
+    rawButton_->setText(QStringLiteral("Zapisz surowe dane"));
+}
+
+void MonitorWindow::startRawCapture(const QString &path)
+{
+    finishRawCapture();
+    rawCapture_ = std::make_unique<AtomicSaveFile>(path);
+    if (!rawCapture_->open()) {
+        errorBox_(QStringLiteral("Nie można zapisać pliku ") + path + QStringLiteral(": ")
+                  + rawCapture_->errorString());
         rawCapture_.reset();
         return;
     }
@@ -383,8 +396,7 @@ void MonitorWindow::closeEvent(QCloseEvent *event)
     upload_->monitorHidden();
     if (pinError != 0)
         errorBox_(pinError == 1 ? kWrongPinText : kBlockedSimText);
-    if (rawCapture_)
-        saveRawClicked();
+    finishRawCapture();
     terminal_.hide();
     QDialog::closeEvent(event);
 }

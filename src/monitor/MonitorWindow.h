@@ -1,12 +1,12 @@
 #pragma once
 
+#include "base/AtomicSave.h"
 #include "base/TickClock.h"
 #include "monitor/MonitorCore.h"
 #include "monitor/MonitorLink.h"
 
 #include <QDialog>
 #include <QHash>
-#include <QSaveFile>
 
 #include <functional>
 #include <memory>
@@ -68,6 +68,11 @@ public:
     void sendForAnalysisClicked();
     // Writes the monitor's log to path at once; false and the reason when it cannot.
     [[nodiscard]] bool saveLogTo(const QString &path, QString *error) const;
+    // The line's raw bytes go to path from now until the capture is finished (by the button or by
+    // closing the window); the file is replaced only then, as a whole. Failures go to the error box.
+    void startRawCapture(const QString &path);
+    void finishRawCapture();
+    [[nodiscard]] bool capturingRaw() const { return rawCapture_ != nullptr; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -108,7 +113,7 @@ private:
     int switchKeys_ = 0;
     std::function<void(const QString &)> errorBox_;
     std::function<void()> firmwareHandler_;
-    std::unique_ptr<QSaveFile> rawCapture_;
+    std::unique_ptr<AtomicSaveFile> rawCapture_;
     QTimer *displayTimer_ = nullptr;
     QHash<QString, QLabel *> labels_;      // by item name
     QHash<QString, QLabel *> iconLabels_;  // in<n>.state/arm/icon3, out<n>.state

@@ -1,5 +1,6 @@
 #include "phones/PhoneBaseWindow.h"
 
+#include "base/AtomicSave.h"
 #include "base/ScreenFit.h"
 #include "phones/PhoneCellDelegate.h"
 #include "phones/PhoneCsv.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableView>
 #include <QValidator>
 #include <QVBoxLayout>
@@ -265,12 +265,11 @@ void PhoneBaseWindow::exportCsvClicked()
     const QString path = prompts_.fileName(this, true, utf8(kPhoneCsvFilter), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
-    const QByteArray bytes = phoneCsvBytes(model_.table());
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    const SaveResult saved = saveFileAtomically(path, phoneCsvBytes(model_.table()));
+    if (saved.ok())
         prompts_.information(this, utf8(kPhoneCsvSaved));
     else
-        prompts_.error(this, withReason(kPhoneCsvSaveFailed, file.errorString()));
+        prompts_.error(this, withReason(kPhoneCsvSaveFailed, saved.error));
 }
 
 }  // namespace kavdex

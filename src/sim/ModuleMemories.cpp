@@ -1,5 +1,6 @@
 #include "sim/ModuleMemories.h"
 
+#include "base/AtomicSave.h"
 #include "sim/SampleConfiguration.h"
 #include "sim/SampleEvents.h"
 #include "sim/SamplePhones.h"
@@ -7,7 +8,6 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -41,11 +41,11 @@ bool readExact(const QDir &dir, const char *name, qsizetype size, QByteArray *by
 
 bool writeAll(const QDir &dir, const char *name, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(dir.filePath(QString::fromLatin1(name)));
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    *error = QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString());
-    return false;
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    const SaveResult saved = saveFileAtomically(path, bytes);
+    if (!saved.ok())
+        *error = QStringLiteral("Cannot write %1: %2").arg(path, saved.error);
+    return saved.ok();
 }
 
 }  // namespace

@@ -86,6 +86,22 @@ void PtyServer::step(int maxWaitMs)
         clock_.sleepMs(maxWaitMs);
     }
     sendDue();
+    if (module_.lineHungUp())
+        hangUp();
+}
+
+void PtyServer::hangUp()
+{
+    // Closing both ends fails every later read and write of the program that holds the terminal.
+    ::close(master_);
+    ::close(slave_);
+    master_ = -1;
+    slave_ = -1;
+    module_.detach();
+    attached_ = false;
+    QString error;
+    if (!open(&error))
+        path_.clear();
 }
 
 void PtyServer::sendDue()

@@ -25,11 +25,13 @@ public:
     // Relays bytes both ways until stop becomes true.
     void serve(const std::atomic<bool> &stop);
     // One round: waits at most maxWaitMs for bytes from the program, feeds them to the
-    // module and sends whatever answers are due.
+    // module and sends whatever answers are due. When the module's line fault hangs the line
+    // up, the terminal is closed under the program and a new one is opened (path() may change).
     void step(int maxWaitMs);
 
 private:
     void sendDue();
+    void hangUp();
 
     VirtualModule &module_;
     TickClock &clock_;

@@ -3,6 +3,7 @@
 #include "sim/ModemOptions.h"
 
 #include "link/Ptl1Protocol.h"
+#include "sim/LineFaultOptions.h"
 #include "sim/LoaderOptions.h"
 
 #include <QCommandLineParser>
@@ -138,6 +139,7 @@ std::optional<SimOptions> parseSimOptions(const QStringList &arguments, QString 
     }
     addLoaderOptions(parser);
     addModemOptions(parser);
+    addLineFaultOptions(parser);
     if (!parser.parse(QStringList{QStringLiteral("kavdex-sim")} + arguments)) {
         *error = parser.errorText();
         return std::nullopt;
@@ -155,6 +157,8 @@ std::optional<SimOptions> parseSimOptions(const QStringList &arguments, QString 
         OptionMatch match = takeModemOption({QStringLiteral("--") + name, value}, &first, &options.modem);
         if (match == OptionMatch::NotMine)
             match = applyLoaderOption(name, value, &options.loader);
+        if (match == OptionMatch::NotMine)
+            match = applyLineFaultOption(name, value, &options.lineFaults);
         if (match == OptionMatch::BadValue
             || (match == OptionMatch::NotMine && !applyProgramOption(name, value, &counts, options))) {
             *error = QStringLiteral("Zła wartość przełącznika --%1: %2").arg(name, value);
@@ -181,7 +185,10 @@ QString simUsage()
                 + QString::fromUtf8(option.help) + QLatin1Char('\n');
     }
     return text + QStringLiteral("\nPrzełączniki bootloadera:\n") + loaderOptionsUsage()
-           + QStringLiteral("\nPrzełączniki modemu (każdy wysłany SMS jest wypisywany):\n") + modemOptionsUsage();
+           + QStringLiteral("\nPrzełączniki modemu (każdy wysłany SMS jest wypisywany):\n") + modemOptionsUsage()
+           + QStringLiteral("\nUsterki linii, jedna naraz i raz (poza --bad-checksum-always); N: numer\n"
+                            "odpowiedzi operacji, od 1 po każdym resecie:\n")
+           + lineFaultOptionsUsage();
 }
 
 }  // namespace kavdex

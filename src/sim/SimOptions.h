@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/EditorFamily.h"
+#include "sim/LineFaults.h"
 #include "sim/LoaderSettings.h"
 #include "sim/ModemSwitches.h"
 #include "sim/TransferSwitches.h"
@@ -22,6 +23,7 @@ struct SimOptions {
     LoaderSettings loader;
     TransferSwitches switches;
     ModemSwitches modem;
+    LineFaults lineFaults;
     std::optional<int> answerDelayMs;
     EditorFamily family = EditorFamily::Varno;  // whose sample configuration a new module holds
 };

@@ -43,13 +43,12 @@ bool SimPort::write(QByteArrayView bytes)
 {
     if (!open_)
         return false;
-    module_->feed(bytes, clock_.nowMs());
-    return true;
+    return module_->feed(bytes, clock_.nowMs());
 }
 
 QByteArray SimPort::read(qsizetype maxBytes)
 {
-    if (!open_ || maxBytes <= 0)
+    if (!open_ || maxBytes <= 0 || module_->lineHungUp())
         return {};
     return module_->takeOutput(clock_.nowMs(), maxBytes);
 }
@@ -59,6 +58,10 @@ bool SimPort::waitForReadyRead(int limitMs)
     if (!open_)
         return false;
     const qint64 now = clock_.nowMs();
+    if (module_->lineHungUp()) {
+        clock_.sleepMs(limitMs);
+        return false;
+    }
     if (module_->hasOutput(now))
         return true;
     const auto next = module_->nextOutputMs();
@@ -84,6 +87,11 @@ bool SimPort::setRts(bool on)
 bool SimPort::setDtr(bool /*on*/)
 {
     return open_;
+}
+
+bool SimPort::lineLost() const
+{
+    return open_ && module_->lineHungUp();
 }
 
 }  // namespace kavdex

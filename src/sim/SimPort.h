@@ -28,6 +28,7 @@ public:
     void purge() override;
     bool setRts(bool on) override;
     bool setDtr(bool on) override;
+    [[nodiscard]] bool lineLost() const override;
 
 private:
     std::shared_ptr<VirtualModule> module_;

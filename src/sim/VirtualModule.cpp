@@ -18,6 +18,27 @@ char flag(bool on)
     return on ? kFlagYes : kFlagNo;
 }
 
+// Changes the answer's checksum: the last letter (letter-hex) or byte (escaped binary) before the
+// frame's end mark, never into a mark or an escape; the last byte of any other answer.
+void spoilChecksum(QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    const bool frame = bytes.size() >= 3 && bytes.back() == kFrameEnd;
+    char &target = bytes[bytes.size() - (frame ? 2 : 1)];
+    if (target >= 'A' && target <= 'P') {
+        target = static_cast<char>('A' + ((target - 'A') ^ 1));
+        return;
+    }
+    for (const char bit : {'\x01', '\x02', '\x04'}) {
+        const char spoilt = static_cast<char>(target ^ bit);
+        if (spoilt != kFrameStart && spoilt != kFrameEnd && spoilt != kFrameEscape) {
+            target = spoilt;
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 VirtualModule::VirtualModule(VirtualModuleSettings settings) : settings_(settings)
@@ -41,6 +62,35 @@ void VirtualModule::identityFromMemories()
     identity.configurationPresent = flag(memories_.configured);
     identity.passwordSet = flag(memories_.passwordSet);
     identity.password = memories_.password;
+}
+
+LineFaults VirtualModule::lineFaults() const
+{
+    const std::lock_guard lock(mutex_);
+    return lineFaults_;
+}
+
+void VirtualModule::setLineFaults(const LineFaults &faults)
+{
+    const std::lock_guard lock(mutex_);
+    lineFaults_ = faults;
+    operationAnswers_ = 0;
+    lineFaultPlayed_ = false;
+    lineFaultStruckMs_.reset();
+    stalled_ = false;
+    hangUpOnWrite_ = false;
+}
+
+std::optional<qint64> VirtualModule::lineFaultStruckMs() const
+{
+    const std::lock_guard lock(mutex_);
+    return lineFaultStruckMs_;
+}
+
+bool VirtualModule::lineHungUp() const
+{
+    const std::lock_guard lock(mutex_);
+    return hungUp_;
 }
 
 TransferSwitches VirtualModule::transferSwitches() const
@@ -148,14 +198,24 @@ void VirtualModule::detach()
 {
     const std::lock_guard lock(mutex_);
     attached_ = false;
+    hungUp_ = false;
+    hangUpOnWrite_ = false;
     lineTest_.stop();
 }
 
-void VirtualModule::feed(QByteArrayView bytes, qint64 nowMs)
+bool VirtualModule::feed(QByteArrayView bytes, qint64 nowMs)
 {
     const std::lock_guard lock(mutex_);
+    if (hangUpOnWrite_ && !hungUp_) {
+        hungUp_ = true;
+        lineFaultStruckMs_ = nowMs;
+    }
+    // Whatever is written into a line that went away is lost.
+    if (hungUp_)
+        return false;
     for (const char byte : bytes)
         feedByte(byte, nowMs);
+    return true;
 }
 
 void VirtualModule::feedByte(char byte, qint64 nowMs)
@@ -213,7 +273,60 @@ void VirtualModule::feedTransfers(char byte, qint64 nowMs)
         || flags[2] != memories_.passwordSet)
         identityFromMemories();
     if (!reply.isEmpty())
-        sendAnswer(std::move(reply), nowMs);
+        sendOperationAnswer(std::move(reply), nowMs);
+}
+
+bool VirtualModule::lineFaultStrikes() const
+{
+    if (lineFaults_.fault == LineFault::BadChecksumAlways)
+        return operationAnswers_ >= lineFaults_.atAnswer;
+    return lineFaults_.fault != LineFault::None && !lineFaultPlayed_ && operationAnswers_ == lineFaults_.atAnswer;
+}
+
+void VirtualModule::sendOperationAnswer(QByteArray bytes, qint64 nowMs)
+{
+    ++operationAnswers_;
+    if (stalled_)
+        return;
+    if (!lineFaultStrikes()) {
+        sendAnswer(std::move(bytes), nowMs);
+        return;
+    }
+    lineFaultPlayed_ = true;
+    if (!lineFaultStruckMs_)
+        lineFaultStruckMs_ = nowMs;
+    switch (lineFaults_.fault) {
+    case LineFault::None:
+        break;
+    case LineFault::DroppedByte:
+        bytes.remove(bytes.size() / 2, 1);
+        break;
+    case LineFault::BadChecksumOnce:
+    case LineFault::BadChecksumAlways:
+        spoilChecksum(bytes);
+        break;
+    case LineFault::Stall:
+        stalled_ = true;
+        return;
+    case LineFault::LateReply:
+        sendAnswer(std::move(bytes), nowMs + kLateReplyMs);
+        return;
+    case LineFault::DuplicatedReply:
+        sendAnswer(bytes, nowMs);
+        queue(output_.back().dueMs, std::move(bytes));
+        return;
+    case LineFault::GarbageBeforeFrame:
+        bytes.prepend(kLineGarbage, kLineGarbageSize);
+        break;
+    case LineFault::HangUpMidRead:
+        hungUp_ = true;
+        return;
+    case LineFault::HangUpMidWrite:
+        hangUpOnWrite_ = true;
+        break;
+    }
+    if (!bytes.isEmpty())
+        sendAnswer(std::move(bytes), nowMs);
 }
 
 void VirtualModule::sendAnswer(QByteArray bytes, qint64 nowMs)
@@ -257,6 +370,8 @@ void VirtualModule::restart(qint64 nowMs)
 {
     status_.reset();
     pcSpoke_ = false;
+    operationAnswers_ = 0;
+    stalled_ = false;
     commandLine_.clear();
     firmwareStartsMs_ = loaderSettings_.faults.noStx ? -1 : nowMs + settings_.bootDelayMs + settings_.firmwareStartMs;
     previous_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/LineFaults.h"
 #include "sim/LineTestSignal.h"
 #include "sim/LoaderSettings.h"
 #include "sim/ModuleLoader.h"
@@ -45,6 +46,13 @@ public:
     // Who the loader says the module is, and the faults it shows.
     [[nodiscard]] LoaderSettings loaderSettings() const;
     void setLoaderSettings(const LoaderSettings &settings);
+    // Faults of the line during an operation; setting them starts their count again.
+    [[nodiscard]] LineFaults lineFaults() const;
+    void setLineFaults(const LineFaults &faults);
+    // When the line fault was first played, on the clock of the port that heard it.
+    [[nodiscard]] std::optional<qint64> lineFaultStruckMs() const;
+    // The line went away under the open port; it is back once that port has been closed.
+    [[nodiscard]] bool lineHungUp() const;
     // Faults and pacing of the transfers.
     [[nodiscard]] TransferSwitches transferSwitches() const;
     void setTransferSwitches(const TransferSwitches &switches);
@@ -65,7 +73,8 @@ public:
     [[nodiscard]] bool attach(qint64 nowMs = 0);
     void detach();
 
-    void feed(QByteArrayView bytes, qint64 nowMs);
+    // False when the bytes were lost to a line that went away as they were written.
+    bool feed(QByteArrayView bytes, qint64 nowMs);
     // The RTS line: while it is asserted the module is held in reset; its release starts the loader.
     void setResetLine(bool asserted, qint64 nowMs);
 
@@ -96,6 +105,9 @@ private:
     void feedByte(char byte, qint64 nowMs);
     void feedTransfers(char byte, qint64 nowMs);
     void sendAnswer(QByteArray bytes, qint64 nowMs);
+    // An answer of the operation, through the line fault when it strikes this answer.
+    void sendOperationAnswer(QByteArray bytes, qint64 nowMs);
+    [[nodiscard]] bool lineFaultStrikes() const;
     void memoriesFromIdentity();
     void identityFromMemories();
     void followLineTest(bool resetAsserted, qint64 nowMs);
@@ -116,6 +128,13 @@ private:
     ModuleMemories memories_;
     ModuleTransfers transfers_{memories_, switches_};
     qint64 bytesSinceAnswer_ = 0;
+    LineFaults lineFaults_;
+    int operationAnswers_ = 0;  // since the last reset
+    bool lineFaultPlayed_ = false;
+    std::optional<qint64> lineFaultStruckMs_;
+    bool stalled_ = false;
+    bool hangUpOnWrite_ = false;
+    bool hungUp_ = false;
     qint64 lineFreeUs_ = 0;
     qint64 lastByteMs_ = 0;
     bool quietBeforeZ_ = false;

@@ -98,6 +98,7 @@ int main(int argc, char *argv[])
     module.setLoaderSettings(loader);
     module.setTransferSwitches(options->switches);
     module.setModemSwitches(options->modem);
+    module.setLineFaults(options->lineFaults);
     // Memories kept in the state directory win over the family's sample.
     kavdex::ModuleMemories memories = module.memories();
     memories.useSampleConfiguration(options->family);
@@ -122,8 +123,15 @@ int main(int argc, char *argv[])
 
     // Every SMS the module's modem sends is shown as it goes.
     size_t smsShown = 0;
+    QString served = server.path();
     while (!stopRequested.load()) {
         server.step(kServeStepMs);
+        // After a hang-up the module is served on a new terminal; the link follows it.
+        if (server.path() != served) {
+            served = server.path();
+            if (!linkPath.isEmpty() && !makeLink(linkPath, served, &error))
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+        }
         const std::vector<kavdex::SentSms> sent = module.sentSms();
         for (; smsShown < sent.size(); ++smsShown)
             std::printf("%s\n", kavdex::sentSmsLine(sent[smsShown]).toUtf8().constData());

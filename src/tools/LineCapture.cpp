@@ -1,7 +1,8 @@
 #include "tools/LineCapture.h"
 
+#include "base/AtomicSave.h"
+
 #include <QDir>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -96,9 +97,7 @@ LineCaptureSaved saveLineCapture(const QString &directory, const QDateTime &loca
 {
     LineCaptureSaved saved;
     saved.path = lineCaptureFileName(directory, localTime);
-    QSaveFile file(saved.path);
-    const QByteArray wav = lineCaptureWav(captured);
-    saved.ok = file.open(QIODevice::WriteOnly) && file.write(wav) == wav.size() && file.commit();
+    saved.ok = saveFileAtomically(saved.path, lineCaptureWav(captured)).ok();
     saved.message = saved.ok ? QStringLiteral("Zapisano do pliku:") + QDir::toNativeSeparators(saved.path)
                              : QStringLiteral("Blad zapisu do pliku do pliku.");
     return saved;

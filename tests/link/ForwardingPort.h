@@ -19,6 +19,7 @@ public:
     void purge() override { inner_.purge(); }
     bool setRts(bool on) override { return inner_.setRts(on); }
     bool setDtr(bool on) override { return inner_.setDtr(on); }
+    [[nodiscard]] bool lineLost() const override { return inner_.lineLost(); }
     [[nodiscard]] QString latencyText() const override { return inner_.latencyText(); }
 
 protected:

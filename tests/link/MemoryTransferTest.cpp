@@ -195,7 +195,7 @@ TEST_F(TransferFixture, ByteStreamRefusesAWrongPassword)
     EXPECT_EQ(errors(), QStringList{QStringLiteral("Hasło niepoprawne.")});
 }
 
-TEST_F(TransferFixture, AMissingByteStreamAnswerIsBridgedByTheTrickStep)
+TEST_F(TransferFixture, AMissingByteStreamAnswerIsBridgedByTheTrickStepButFailsARead)
 {
     useByteStream();
     const QByteArray config = randomBytes(5120, 10);
@@ -203,12 +203,11 @@ TEST_F(TransferFixture, AMissingByteStreamAnswerIsBridgedByTheTrickStep)
     switches.echoFault = TransferSwitches::EchoFault::Missing;
     switches.echoFaultAt = 100;
     job.blockSize = 5120;
-    ASSERT_EQ(run(LinkAction::ReadConfiguration), 1) << errors().join('\n').toStdString();
+    EXPECT_EQ(run(LinkAction::ReadConfiguration), 0);
     EXPECT_TRUE(hasLine(QStringLiteral("                Trick@ : 101")));
-    // The skipped byte keeps what the buffer held; the others arrived in place.
+    // The skipped byte never came: a read that reported success would hand on a byte the module never sent.
+    EXPECT_EQ(errors(), QStringList{QStringLiteral("Brak bajtu 100 - odczyt niepełny, spróbuj jeszcze raz")});
     EXPECT_EQ(image.left(99), config.left(99));
-    EXPECT_EQ(image.at(99), '\0');
-    EXPECT_EQ(image.mid(100, 5020), config.mid(100));
 }
 
 struct EchoCase {

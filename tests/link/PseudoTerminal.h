@@ -51,6 +51,15 @@ public:
         return out;
     }
 
+    // The module's side goes away, as when a pseudo-terminal's owner ends or an adapter is pulled.
+    void hangUp()
+    {
+        ::close(master_);
+        ::close(slave_);
+        master_ = -1;
+        slave_ = -1;
+    }
+
 private:
     int master_ = -1;
     int slave_ = -1;

@@ -3,6 +3,7 @@
 #include "base/TickClock.h"
 #include "link/CoreApplication.h"
 #include "link/LinkPrimitives.h"
+#include "link/PortError.h"
 #include "link/PseudoTerminal.h"
 #include "link/SessionLog.h"
 
@@ -71,6 +72,28 @@ TEST_F(SerialPortOnPty, PurgeKeepsWrittenBytesAndDropsWaitingInput)
     pty.send(QByteArray("\x02"));
     ASSERT_TRUE(port.waitForReadyRead(2000));
     EXPECT_EQ(port.read(16), QByteArray("\x02"));
+}
+
+TEST_F(SerialPortOnPty, AHungUpLineEndsTheWaitAtOnceAsAPortError)
+{
+    SerialPort port(pty.slavePath(), clock);
+    ASSERT_TRUE(port.open(nullptr));
+    RecordingSessionLog log;
+    LinkPrimitives link(port, clock, log);
+    EXPECT_FALSE(port.lineLost());
+    pty.hangUp();
+    const qint64 start = clock.nowMs();
+    try {
+        link.waitFor(kFrameEnd, kDefaultWaitTicks);
+        ADD_FAILURE() << "the wait ran to its limit";
+    } catch (const PortError &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("zostało zerwane"))) << error.message().toStdString();
+    }
+    // Noticed within a tick or two, not after the wait's ten seconds.
+    EXPECT_LT(clock.nowMs() - start, 3 * kTickMs);
+    EXPECT_TRUE(port.lineLost());
+    port.close();
+    EXPECT_FALSE(port.lineLost());
 }
 
 TEST_F(SerialPortOnPty, SecondOpenFindsThePortInUse)

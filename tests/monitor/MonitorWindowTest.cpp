@@ -8,6 +8,8 @@
 #include "sim/InProcessModule.h"
 #include "sim/VirtualModule.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -103,6 +105,33 @@ TEST_F(MonitorWindowTest, SavedLogHoldsTheLinesWithTheirTimes)
     const QByteArray text = file.readAll();
     EXPECT_TRUE(text.contains(" 13 AT+ORVR=F0\r\n")) << text.left(200).toStdString();
     EXPECT_FALSE(window.saveLogTo(dir.filePath(QStringLiteral("no-such-dir/monitor.log")), &error));
+}
+
+// A capture runs for as long as the user lets it; until it ends, the file keeps what it held.
+TEST_F(MonitorWindowTest, RawCaptureReplacesTheFileOnlyWhenItEnds)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("monitor.raw"));
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier capture");
+    }
+    window.show();
+    window.startRawCapture(path);
+    ASSERT_TRUE(window.capturingRaw());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.core().log().loggedCount() > 3; }, 20000));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "earlier capture");
+    file.close();
+
+    window.close();
+    EXPECT_FALSE(window.capturingRaw());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("AT+ORVR"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("monitor.raw")});
+    EXPECT_TRUE(boxes.isEmpty());
 }
 
 TEST_F(MonitorWindowTest, QebModuleFillsTheGridAndAnswersSelfTestAndClock)

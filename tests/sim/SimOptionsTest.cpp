@@ -76,6 +76,17 @@ INSTANTIATE_TEST_SUITE_P(
                                  EXPECT_TRUE(o.line.qebStatus);
                                  EXPECT_EQ(o.line.statusFault, StatusFault::BlockedSim);
                              }},
+                    Accepted{"TheLineFaultAndTheAnswerItStrikes", "--stall 3",
+                             [](const SimOptions &o) {
+                                 EXPECT_EQ(o.lineFaults.fault, LineFault::Stall);
+                                 EXPECT_EQ(o.lineFaults.atAnswer, 3);
+                             }},
+                    // The line plays one fault at a time.
+                    Accepted{"TheLaterLineFaultCounts", "--hang-up-reading 2 --bad-checksum-always 5",
+                             [](const SimOptions &o) {
+                                 EXPECT_EQ(o.lineFaults.fault, LineFault::BadChecksumAlways);
+                                 EXPECT_EQ(o.lineFaults.atAnswer, 5);
+                             }},
                     Accepted{"ShortHelp", "-h", [](const SimOptions &o) { EXPECT_TRUE(o.help); }}),
     [](const testing::TestParamInfo<Accepted> &info) { return std::string(info.param.name); });
 
@@ -91,6 +102,6 @@ TEST_P(SimOptionsRefused, SaysWhy)
 INSTANTIATE_TEST_SUITE_P(Cases, SimOptionsRefused,
                          testing::Values("--link", "--refuse-page 5", "--refuse-page 5 x", "--baud -1",
                                          "--boot-delay x", "--bogus", "7", "--dialect parallel", "--loader-version 1.2",
-                                         "--family 5"));
+                                         "--family 5", "--stall", "--stall 0", "--garbage x"));
 
 }  // namespace
