@@ -6,8 +6,9 @@
 #include "sim/StatusScript.h"
 #include "sim/VirtualModule.h"
 
+#include "ResidentMemory.h"
+
 #include <QDateTime>
-#include <QFile>
 
 #include <benchmark/benchmark.h>
 
@@ -65,18 +66,6 @@ void BM_ParseRecordedStatus(benchmark::State &state)
                                                        benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_ParseRecordedStatus)->Arg(0)->Arg(1)->ArgName("qeb")->Unit(benchmark::kMillisecond);
-
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
 
 // One hour of the virtual module's output on the simulated clock, through the monitor's
 // line and core; "rss_growth_kib" is what the process grew between minute 5 and minute 60.

@@ -5,31 +5,36 @@
 
 namespace kavdex {
 
-ProgramWindows::ProgramWindows(const StartOptions &options) : form1(options)
+ProgramWindows::ProgramWindows(const StartOptions &options)
+    : form1_(options), phoneBase_(&form1_), settings_(form1_.settingsFile(), &form1_), communication_(&form1_),
+      firmware_(communication_, &form1_), counters_(communication_, &form1_), history_(&form1_), terminal_(&form1_),
+      monitor_(terminal_, &form1_), objectLookup_(&form1_), smsDescriptions_(&form1_), smsManager_(&form1_),
+      modem_(communication_, &form1_), help_(&form1_), lineCapture_(&form1_), moduleTerminal_(&form1_),
+      labelPrinter_(&form1_), controlNumbers_(&form1_), family_(form1_.windowTitle(), &form1_), phoneImport_(&form1_)
 {
-    form1.setPhoneBaseWindow(&phoneBaseWindow);
-    form1.setSettingsWindow(&settingsWindow);
-    form1.setCommunicationWindow(&communicationWindow);
-    form1.setFirmwareWindow(&firmwareWindow);
-    form1.setCountersWindow(&formCounter);
-    form1.setHistoryWindow(&historyWindow);
-    monitorWindow.setFirmwareHandler([this] { firmwareWindow.exec(); });
-    monitorWindow.setUploadServer(UploadServer::fromSetting(form1.settingsFile().uploadServer()));
-    form1.setMonitorWindow(&monitorWindow);
-    form1.setObjectLookupWindow(&formDevuvuduz);
-    form1.setSmsDescriptionsWindow(&formSmsDescription);
-    form1.setSmsWindows(&formSmsManager, &formModem);
-    form1.setHelpWindow(&formHelp);
-    form1.setLineCaptureWindow(&formWave);
-    form1.setModuleTerminalWindow(&formTerm);
-    form1.setLabelPrinterWindow(&labelPrinter);
-    firmwareWindow.setHelp([this] {
-        formHelp.prepare(kFirmwareFilesHelpTopic);
-        formHelp.exec();
+    form1_.setPhoneBaseWindow(&phoneBase_);
+    form1_.setSettingsWindow(&settings_);
+    form1_.setCommunicationWindow(&communication_);
+    form1_.setFirmwareWindow(&firmware_);
+    form1_.setCountersWindow(&counters_);
+    form1_.setHistoryWindow(&history_);
+    monitor_.setFirmwareHandler([this] { firmware_.exec(); });
+    monitor_.setUploadServer(UploadServer::fromSetting(form1_.settingsFile().uploadServer()));
+    form1_.setMonitorWindow(&monitor_);
+    form1_.setObjectLookupWindow(&objectLookup_);
+    form1_.setSmsDescriptionsWindow(&smsDescriptions_);
+    form1_.setSmsWindows(&smsManager_, &modem_);
+    form1_.setHelpWindow(&help_);
+    form1_.setLineCaptureWindow(&lineCapture_);
+    form1_.setModuleTerminalWindow(&moduleTerminal_);
+    form1_.setLabelPrinterWindow(&labelPrinter_);
+    firmware_.setHelp([this] {
+        help_.prepare(kFirmwareFilesHelpTopic);
+        help_.exec();
     });
-    form1.setControlNumbersWindow(&controlNumbersWindow);
-    form1.setFamilyDialog(&formSelect);
-    phoneBaseWindow.setImportWindow(&phoneImportWindow);
+    form1_.setControlNumbersWindow(&controlNumbers_);
+    form1_.setFamilyDialog(&family_);
+    phoneBase_.setImportWindow(&phoneImport_);
 }
 
 }  // namespace kavdex

@@ -24,31 +24,36 @@
 namespace kavdex {
 
 // Every window of the program, created once in this order and wired to the main window;
-// they live as long as this object. The program and the window screenshots build the
-// same set, so that what is looked at is what the technician gets.
-struct ProgramWindows {
+// they live as long as this object. The program and its start-up checks build the same set.
+class ProgramWindows {
+public:
     explicit ProgramWindows(const StartOptions &options);
 
-    MainWindow form1;
-    PhoneBaseWindow phoneBaseWindow{&form1};
-    SettingsWindow settingsWindow{form1.settingsFile(), &form1};
-    CommunicationWindow communicationWindow{&form1};
-    FirmwareWindow firmwareWindow{communicationWindow, &form1};
-    CountersWindow formCounter{communicationWindow, &form1};
-    HistoryWindow historyWindow{&form1};
-    TerminalWindow terminalWindow{&form1};
-    MonitorWindow monitorWindow{terminalWindow, &form1};
-    ObjectLookupWindow formDevuvuduz{&form1};
-    SmsDescriptionsWindow formSmsDescription{&form1};
-    SmsManagerWindow formSmsManager{&form1};
-    ModemWindow formModem{communicationWindow, &form1};
-    HelpWindow formHelp{&form1};
-    LineCaptureWindow formWave{&form1};
-    ModuleTerminalWindow formTerm{&form1};
-    LabelPrinterWindow labelPrinter{&form1};
-    ControlNumbersWindow controlNumbersWindow{&form1};
-    FamilyDialog formSelect{form1.windowTitle(), &form1};
-    PhoneImportWindow phoneImportWindow{&form1};
+    [[nodiscard]] MainWindow &main() { return form1_; }
+    [[nodiscard]] CommunicationWindow &communication() { return communication_; }
+    [[nodiscard]] MonitorWindow &monitor() { return monitor_; }
+
+private:
+    MainWindow form1_;
+    PhoneBaseWindow phoneBase_;
+    SettingsWindow settings_;
+    CommunicationWindow communication_;
+    FirmwareWindow firmware_;
+    CountersWindow counters_;
+    HistoryWindow history_;
+    TerminalWindow terminal_;
+    MonitorWindow monitor_;
+    ObjectLookupWindow objectLookup_;
+    SmsDescriptionsWindow smsDescriptions_;
+    SmsManagerWindow smsManager_;
+    ModemWindow modem_;
+    HelpWindow help_;
+    LineCaptureWindow lineCapture_;
+    ModuleTerminalWindow moduleTerminal_;
+    LabelPrinterWindow labelPrinter_;
+    ControlNumbersWindow controlNumbers_;
+    FamilyDialog family_;
+    PhoneImportWindow phoneImport_;
 };
 
 }  // namespace kavdex

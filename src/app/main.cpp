@@ -39,12 +39,10 @@ int main(int argc, char *argv[])
     const StartOptions options = parseOptions(app);
     qCDebug(lcApp) << "start: port" << options.portOverride << "family" << options.family;
 
-    // The windows are created once, in this order, and live until the program ends.
     ProgramWindows windows(options);
     // The virtual module plays a module of the family chosen, already programmed.
-    QObject::connect(&windows.form1, &MainWindow::familyApplied,
+    QObject::connect(&windows.main(), &MainWindow::familyApplied,
                      [](int family) { useSampleConfigurationOf(editorFamilyFromInt(family)); });
-
-    windows.form1.show();
+    windows.main().show();
     return QApplication::exec();
 }

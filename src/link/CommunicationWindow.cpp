@@ -85,6 +85,8 @@ CommunicationWindow::CommunicationWindow(QWidget *parent)
         Gauge1->setValue(position);
     });
     connect(runner_.get(), &SessionRunner::finished, this, &CommunicationWindow::sessionFinished);
+    connect(this, &CommunicationWindow::passwordWanted, this, &CommunicationWindow::answerPassword,
+            Qt::QueuedConnection);
 }
 
 CommunicationWindow::~CommunicationWindow()
@@ -221,10 +223,21 @@ void CommunicationWindow::setBarColour(const QColor &colour)
 
 std::optional<QString> CommunicationWindow::askPassword(QString * /*failure*/)
 {
-    QString typed;
-    QMetaObject::invokeMethod(
-        this, [this, &typed] { typed = passwordDialog_->askPassword(); }, Qt::BlockingQueuedConnection);
-    return typed;
+    std::unique_lock lock(passwordMutex_);
+    passwordAnswer_.reset();
+    Q_EMIT passwordWanted();
+    passwordAnswered_.wait(lock, [this] { return passwordAnswer_.has_value(); });
+    return std::exchange(passwordAnswer_, std::nullopt);
+}
+
+void CommunicationWindow::answerPassword()
+{
+    const QString typed = passwordDialog_->askPassword();
+    {
+        const std::lock_guard lock(passwordMutex_);
+        passwordAnswer_ = typed;
+    }
+    passwordAnswered_.notify_all();
 }
 
 }  // namespace kavdex

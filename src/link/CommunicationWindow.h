@@ -9,7 +9,10 @@
 #include <QDialog>
 #include <QElapsedTimer>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -51,6 +54,10 @@ public:
     // until one is set. It keeps the firmware file for the life of the program.
     [[nodiscard]] TransferJob &job() { return *job_; }
 
+Q_SIGNALS:
+    // From the session's worker: the password question waits for the window's thread.
+    void passwordWanted();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -66,6 +73,7 @@ private:
     void stopClicked();
     void refreshRate();
     std::optional<QString> askPassword(QString *failure) override;
+    void answerPassword();
 
     QPlainTextEdit *Memo1 = nullptr;
     QProgressBar *Gauge1 = nullptr;
@@ -79,6 +87,12 @@ private:
     QElapsedTimer elapsed_;
     QTimer *startTimer_ = nullptr;
     PasswordDialog *passwordDialog_ = nullptr;
+    // The worker's password question and the window's answer, handed over under a lock of
+    // our own rather than through a blocking queued call, so that ThreadSanitizer sees the
+    // hand-over as ordered.
+    std::mutex passwordMutex_;
+    std::condition_variable passwordAnswered_;
+    std::optional<QString> passwordAnswer_;
     SessionMemory memory_;
     std::unique_ptr<SessionRunner> runner_;
     QString portName_ = QStringLiteral("COM1");

@@ -4,8 +4,6 @@
 #include "link/Port.h"
 #include "link/PortFactory.h"
 
-#include <QThread>
-
 namespace kavdex {
 
 PortJobRunner::PortJobRunner(QObject *parent) : QObject(parent) {}
@@ -20,7 +18,7 @@ bool PortJobRunner::start(const QString &portName, Job job)
     if (worker_ != nullptr)
         return false;
     ClockFactory makeClock = clockFactory_;
-    worker_ = QThread::create([this, portName, job = std::move(job), makeClock = std::move(makeClock)] {
+    worker_ = std::make_unique<WorkerThread>([this, portName, job = std::move(job), makeClock = std::move(makeClock)] {
         const std::unique_ptr<TickClock> clock = makeClock ? makeClock() : std::make_unique<SteadyClock>();
         const std::unique_ptr<Port> port = makePort(portName, *clock);
         const QString error = job(*port, *clock);
@@ -29,16 +27,11 @@ bool PortJobRunner::start(const QString &portName, Job job)
         QMetaObject::invokeMethod(
             this,
             [this, error] {
-                if (worker_ != nullptr) {
-                    worker_->wait();
-                    worker_->deleteLater();
-                    worker_ = nullptr;
-                }
+                worker_.reset();
                 Q_EMIT finished(error);
             },
             Qt::QueuedConnection);
     });
-    worker_->start();
     return true;
 }
 
@@ -46,9 +39,7 @@ void PortJobRunner::wait()
 {
     if (worker_ == nullptr)
         return;
-    worker_->wait();
-    delete worker_;
-    worker_ = nullptr;
+    worker_.reset();
 }
 
 QString openForJob(Port &port)

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "base/WorkerThread.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <memory>
-
-class QThread;
 
 namespace kavdex {
 
@@ -40,7 +40,7 @@ Q_SIGNALS:
 
 private:
     ClockFactory clockFactory_;
-    QThread *worker_ = nullptr;
+    std::unique_ptr<WorkerThread> worker_;
 };
 
 // Opens the port unless it is open; the port layer's reason when it cannot.

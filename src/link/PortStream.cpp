@@ -6,8 +6,6 @@
 #include "link/PortFactory.h"
 #include "link/PortJobRunner.h"
 
-#include <QThread>
-
 #include <algorithm>
 
 namespace kavdex {
@@ -50,8 +48,8 @@ QString PortStream::start(const QString &portName, Prepare prepare)
         outgoing_.clear();
     }
     const int runId = ++runId_;
-    worker_ = QThread::create([this, portName, prepare = std::move(prepare), runId] { run(portName, prepare, runId); });
-    worker_->start();
+    worker_ = std::make_unique<WorkerThread>(
+        [this, portName, prepare = std::move(prepare), runId] { run(portName, prepare, runId); });
     return {};
 }
 
@@ -67,9 +65,7 @@ void PortStream::stop()
         return;
     stopping_ = true;
     // The worker looks at the flag at least every poll and every wait step.
-    worker_->wait();
-    delete worker_;
-    worker_ = nullptr;
+    worker_.reset();
     ++runId_;
     PortClaims::release(portName_, holder_);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/WorkerThread.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -9,8 +11,6 @@
 #include <memory>
 #include <mutex>
 #include <vector>
-
-class QThread;
 
 namespace kavdex {
 
@@ -80,7 +80,7 @@ private:
     QString holder_;
     QString portName_;
     ClockFactory clockFactory_;
-    QThread *worker_ = nullptr;
+    std::unique_ptr<WorkerThread> worker_;
     std::atomic<bool> stopping_ = false;
     int runId_ = 0;
     std::mutex outgoingMutex_;

@@ -11,8 +11,8 @@ SessionRunner::SessionRunner(PasswordProvider &passwords, SessionMemory &memory,
     : QObject(parent), passwords_(passwords), memory_(memory),
       clockFactory_([] { return std::make_unique<SteadyClock>(); })
 {
-    worker_ = QThread::create([this] { workerLoop(); });
-    worker_->start();
+    connect(this, &SessionRunner::sessionEnded, this, &SessionRunner::deliverFinished, Qt::QueuedConnection);
+    worker_ = std::make_unique<WorkerThread>([this] { workerLoop(); });
 }
 
 SessionRunner::~SessionRunner()
@@ -23,8 +23,7 @@ SessionRunner::~SessionRunner()
         quit_ = true;
     }
     jobChanged_.notify_all();
-    worker_->wait();
-    delete worker_;
+    worker_->join();
 }
 
 bool SessionRunner::start(const QString &portName, LinkAction action)
@@ -119,6 +118,8 @@ void SessionRunner::workerLoop()
         {
             const std::lock_guard lock(jobMutex_);
             busy_ = false;
+            if (job.kind == Job::Kind::Session)
+                ++sessionsEnded_;
         }
         jobChanged_.notify_all();
     }
@@ -211,7 +212,20 @@ void SessionRunner::setProgress(int position, int maximum)
 
 void SessionRunner::sessionFinished(const SessionOutcome &outcome)
 {
-    Q_EMIT finished(outcome.result, outcome.completed);
+    Q_EMIT sessionEnded(outcome.result, outcome.completed);
+}
+
+void SessionRunner::deliverFinished(int result, bool completed)
+{
+    // The worker is at most closing the port now. Once it has completed this session's job,
+    // everything it wrote into the job's buffers is ordered before the windows that read them;
+    // a later session never holds this up, as the ends are counted in order.
+    {
+        std::unique_lock lock(jobMutex_);
+        jobChanged_.wait(lock, [this] { return sessionsEnded_ > sessionsDelivered_; });
+        ++sessionsDelivered_;
+    }
+    Q_EMIT finished(result, completed);
 }
 
 }  // namespace kavdex

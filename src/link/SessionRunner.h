@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/WorkerThread.h"
 #include "link/CommSession.h"
 #include "link/LinkAction.h"
 #include "link/SessionLog.h"
@@ -7,7 +8,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QThread>
 
 #include <atomic>
 #include <condition_variable>
@@ -36,9 +36,11 @@ struct TransferJob;
 //   module's identification.
 // This is safe because nothing else touches them while a session runs: the communication window
 // is modal and cannot be closed before the session has ended, the windows that own the job
-// wait in DoAction until it returns, and the worker's last write happens before the queued
-// finished() signal that lets them go on. The password question is the one call the other way:
-// the worker blocks while the provider asks on the window's thread.
+// wait in DoAction until it returns, and the worker's last write happens before the
+// finished() signal that lets them go on. finished() is emitted on the runner's own thread once
+// the job lock shows that the worker has completed that session's job, an order that
+// ThreadSanitizer can see as well. The password question is the one call the other way: the
+// worker blocks while the provider asks on the window's thread.
 class SessionRunner final : public QObject, private SessionLog, private SessionView {
     Q_OBJECT
 public:
@@ -75,12 +77,15 @@ Q_SIGNALS:
     void logCleared();
     void progressChanged(int position, int maximum);
     void finished(int result, bool completed);
+    // The worker's side of finished(): only the runner itself listens, on its own thread.
+    void sessionEnded(int result, bool completed);
 
 private:
     void addLine(const QString &line) override;
     void clearLog() override;
     void setProgress(int position, int maximum) override;
     void sessionFinished(const SessionOutcome &outcome) override;
+    void deliverFinished(int result, bool completed);
     struct Job {
         enum class Kind { Session, Open, Close };
         QString portName;
@@ -103,13 +108,15 @@ private:
     std::atomic<bool> cancel_ = false;
     std::mutex sessionMutex_;
     CommSession *session_ = nullptr;  // while one runs, guarded by sessionMutex_
-    QThread *worker_ = nullptr;
+    std::unique_ptr<WorkerThread> worker_;
 
     // The job handed to the worker, and whether one is in hand.
     mutable std::mutex jobMutex_;
     std::condition_variable jobChanged_;
     std::optional<Job> pending_;
     bool busy_ = false;
+    quint64 sessionsEnded_ = 0;      // session jobs the worker has completed
+    quint64 sessionsDelivered_ = 0;  // their finished() signals emitted, on the runner's thread
     bool quit_ = false;
     // Made, used and closed on the worker thread only, as a serial port must be.
     std::unique_ptr<TickClock> keptClock_;

@@ -6,8 +6,6 @@
 #include "monitor/MonitorCore.h"
 #include "monitor/MonitorLine.h"
 
-#include <QThread>
-
 namespace kavdex {
 
 MonitorLink::MonitorLink(QObject *parent) : QObject(parent) {}
@@ -26,8 +24,7 @@ void MonitorLink::start(const QString &portName, bool reverseReset)
         const std::lock_guard lock(jobsMutex_);
         jobs_.clear();
     }
-    worker_ = QThread::create([this, portName, reverseReset] { run(portName, reverseReset); });
-    worker_->start();
+    worker_ = std::make_unique<WorkerThread>([this, portName, reverseReset] { run(portName, reverseReset); });
 }
 
 void MonitorLink::stop(bool holdInReset)
@@ -37,9 +34,7 @@ void MonitorLink::stop(bool holdInReset)
     holdInReset_ = holdInReset;
     stop_ = true;
     // A read waits at most 100 ms and a restart about two seconds; the worker always ends.
-    worker_->wait();
-    delete worker_;
-    worker_ = nullptr;
+    worker_.reset();
 }
 
 bool MonitorLink::isRunning() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/WorkerThread.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -10,8 +12,6 @@
 #include <memory>
 #include <mutex>
 #include <vector>
-
-class QThread;
 
 namespace kavdex {
 
@@ -63,7 +63,7 @@ private:
     void post(Job job);
 
     ClockFactory clockFactory_;
-    QThread *worker_ = nullptr;
+    std::unique_ptr<WorkerThread> worker_;
     std::atomic<bool> stop_ = false;
     std::atomic<bool> holdInReset_ = false;
     mutable std::mutex jobsMutex_;

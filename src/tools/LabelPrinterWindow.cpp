@@ -11,7 +11,6 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QThread>
 #include <QVBoxLayout>
 
 namespace kavdex {
@@ -61,10 +60,7 @@ LabelPrinterWindow::LabelPrinterWindow(QWidget *parent)
 
 LabelPrinterWindow::~LabelPrinterWindow()
 {
-    if (worker_ != nullptr) {
-        worker_->wait();
-        delete worker_;
-    }
+    worker_.reset();
 }
 
 void LabelPrinterWindow::setNotices(Notice error, Notice information)
@@ -109,19 +105,16 @@ void LabelPrinterWindow::printClicked()
         return;
     status_->setText(kPrinting);
     // The spooler may take its time (a remote server); the window stays responsive meanwhile.
-    worker_ = QThread::create([this, printer = selectedPrinter(), files = labelFiles_] {
+    worker_ = std::make_unique<WorkerThread>([this, printer = selectedPrinter(), files = labelFiles_] {
         const LabelPrintResult result = printLabelFile(printer, files);
         QMetaObject::invokeMethod(
             this, [this, result] { finishPrint(result); }, Qt::QueuedConnection);
     });
-    worker_->start();
 }
 
 void LabelPrinterWindow::finishPrint(const LabelPrintResult &result)
 {
-    worker_->wait();
-    delete worker_;
-    worker_ = nullptr;
+    worker_.reset();
     status_->setText(kPrinting + result.outcome);
     (result.ok ? informationBox_ : errorBox_)(this, kPrinting + result.outcome);
     Q_EMIT printed(result.ok);

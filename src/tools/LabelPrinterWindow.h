@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/WorkerThread.h"
 #include "tools/LabelPrinter.h"
 
 #include <QDialog>
@@ -8,7 +9,6 @@
 
 class QLabel;
 class QListWidget;
-class QThread;
 
 namespace kavdex {
 
@@ -54,7 +54,7 @@ private:
     Notice informationBox_;
     QListWidget *list_ = nullptr;
     QLabel *status_ = nullptr;
-    QThread *worker_ = nullptr;
+    std::unique_ptr<WorkerThread> worker_;
 };
 
 }  // namespace kavdex

@@ -30,18 +30,18 @@ protected:
         options_.settings = SettingsFile(dir_.path(), dir_.filePath(QStringLiteral("user")));
         windows_ = std::make_unique<ProgramWindows>(options_);
         useSampleConfigurationOf(editorFamilyFromInt(GetParam()));
-        windows_->communicationWindow.runner().setClockFactory([] { return std::make_unique<ManualClock>(); });
-        windows_->form1.show();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return windows_->form1.editorFamily() == GetParam(); }));
-        SessionCloser closer(windows_->communicationWindow);
-        windows_->form1.readClicked();
-        ASSERT_EQ(windows_->communicationWindow.sessionResult(), 1);
+        windows_->communication().runner().setClockFactory([] { return std::make_unique<ManualClock>(); });
+        windows_->main().show();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return windows_->main().editorFamily() == GetParam(); }));
+        SessionCloser closer(windows_->communication());
+        windows_->main().readClicked();
+        ASSERT_EQ(windows_->communication().sessionResult(), 1);
     }
 
     void TearDown() override
     {
         if (windows_)
-            windows_->form1.document().takeSnapshot();
+            windows_->main().document().takeSnapshot();
     }
 
     // The faults one a line, empty when there are none.
@@ -60,7 +60,7 @@ protected:
 
 TEST_P(WindowGeometryTest, EveryEditorPageFitsTheScreenWithNothingCutOrOverlapping)
 {
-    MainWindow &form = windows_->form1;
+    MainWindow &form = windows_->main();
     auto *pages = form.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
     ASSERT_NE(pages, nullptr);
     for (int index = 0; index < pages->count(); ++index) {
@@ -78,34 +78,14 @@ TEST_P(WindowGeometryTest, EveryEditorPageFitsTheScreenWithNothingCutOrOverlappi
 TEST_P(WindowGeometryTest, EveryOtherWindowFitsTheScreenWithNothingCutOrOverlapping)
 {
     ProgramWindows &w = *windows_;
-    const std::initializer_list<QWidget *> others{
-        &w.phoneBaseWindow,
-        &w.settingsWindow,
-        &w.communicationWindow,
-        &w.firmwareWindow,
-        &w.formCounter,
-        &w.historyWindow,
-        &w.terminalWindow,
-        &w.monitorWindow,
-        &w.formDevuvuduz,
-        &w.formSmsDescription,
-        &w.formSmsManager,
-        &w.formModem,
-        &w.formHelp,
-        &w.formWave,
-        &w.formTerm,
-        &w.labelPrinter,
-        &w.controlNumbersWindow,
-        &w.formSelect,
-        &w.phoneImportWindow,
-    };
     // The monitor watches the module while it is shown; a box would wait for a click.
     QStringList boxes;
-    w.monitorWindow.setErrorBox([&boxes](const QString &text) { boxes << text; });
-    w.monitorWindow.setPortName(QLatin1String(kVirtualPortName));
-    w.monitorWindow.setQebMode(w.form1.qebMode());
-    w.historyWindow.setQebMode(w.form1.qebMode());
-    for (QWidget *window : others) {
+    w.monitor().setErrorBox([&boxes](const QString &text) { boxes << text; });
+    w.monitor().setPortName(QLatin1String(kVirtualPortName));
+    w.monitor().setQebMode(w.main().qebMode());
+    w.main().findChild<HistoryWindow *>()->setQebMode(w.main().qebMode());
+    // Every window the program has besides the main window, those added later too.
+    for (QDialog *window : w.main().findChildren<QDialog *>(QString(), Qt::FindDirectChildrenOnly)) {
         window->show();
         EXPECT_EQ(faultsOf(*window), "") << window->objectName().toStdString();
         window->close();

@@ -40,6 +40,13 @@ using namespace kavdex;
 
 namespace {
 
+// A window of the set by its class: every one is a child of the main window.
+template <class Window>
+Window &windowOf(ProgramWindows &windows)
+{
+    return *windows.main().findChild<Window *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 class Shots {
 public:
     explicit Shots(const QString &directory) : dir_(directory), faults_(dir_.filePath(QStringLiteral("faults.txt")))
@@ -140,43 +147,46 @@ void showPage(MainWindow &form, QTabWidget &pages, const QString &name, Shots &s
 // The windows that open from the main window, with what a technician has in them.
 void shootWindows(ProgramWindows &w, Shots &shots, const QString &prefix)
 {
-    MainWindow &form = w.form1;
+    MainWindow &form = w.main();
     shots.shoot(
-        w.historyWindow, prefix + QStringLiteral("history"), [&] { form.historyClicked(); },
-        [&] { w.historyWindow.readClicked(); });
+        windowOf<HistoryWindow>(w), prefix + QStringLiteral("history"), [&] { form.historyClicked(); },
+        [&] { windowOf<HistoryWindow>(w).readClicked(); });
     shots.shoot(
-        w.monitorWindow, prefix + QStringLiteral("monitor"), [&] { form.monitorClicked(); },
-        [&] { QTest::qWait(4000); });
+        w.monitor(), prefix + QStringLiteral("monitor"), [&] { form.monitorClicked(); }, [&] { QTest::qWait(4000); });
     if (!prefix.isEmpty())
         return;
-    shots.shoot(w.formSelect, QStringLiteral("family-dialog"), [&] { w.formSelect.show(); });
-    shots.shoot(w.settingsWindow, QStringLiteral("settings"), [&] { form.settingsClicked(); });
-    auto *password = w.communicationWindow.findChild<PasswordDialog *>();
+    shots.shoot(windowOf<FamilyDialog>(w), QStringLiteral("family-dialog"), [&] { windowOf<FamilyDialog>(w).show(); });
+    shots.shoot(windowOf<SettingsWindow>(w), QStringLiteral("settings"), [&] { form.settingsClicked(); });
+    auto *password = w.communication().findChild<PasswordDialog *>();
     shots.shoot(*password, QStringLiteral("password"), [&] { password->show(); });
-    shots.shoot(w.formCounter, QStringLiteral("counters"), [&] { form.readCountersClicked(); });
-    shots.shoot(w.firmwareWindow, QStringLiteral("firmware"), [&] { form.firmwareClicked(); });
+    shots.shoot(windowOf<CountersWindow>(w), QStringLiteral("counters"), [&] { form.readCountersClicked(); });
+    shots.shoot(windowOf<FirmwareWindow>(w), QStringLiteral("firmware"), [&] { form.firmwareClicked(); });
     shots.shoot(
-        w.phoneBaseWindow, QStringLiteral("phone-base"), [&] { form.managePhonesClicked(); },
-        [&] { w.phoneBaseWindow.readFromDeviceClicked(); });
-    shots.shoot(w.phoneImportWindow, QStringLiteral("phone-import"), [&] { w.phoneImportWindow.show(); });
-    shots.shoot(w.controlNumbersWindow, QStringLiteral("control-numbers"), [&] { form.controlNumbersClicked(); });
-    shots.shoot(w.terminalWindow, QStringLiteral("terminal"), [&] {
+        windowOf<PhoneBaseWindow>(w), QStringLiteral("phone-base"), [&] { form.managePhonesClicked(); },
+        [&] { windowOf<PhoneBaseWindow>(w).readFromDeviceClicked(); });
+    shots.shoot(windowOf<PhoneImportWindow>(w), QStringLiteral("phone-import"),
+                [&] { windowOf<PhoneImportWindow>(w).show(); });
+    shots.shoot(windowOf<ControlNumbersWindow>(w), QStringLiteral("control-numbers"),
+                [&] { form.controlNumbersClicked(); });
+    shots.shoot(windowOf<TerminalWindow>(w), QStringLiteral("terminal"), [&] {
         form.monitorClicked();
-        w.terminalWindow.show();
+        windowOf<TerminalWindow>(w).show();
     });
-    w.monitorWindow.close();
-    auto *resets = w.monitorWindow.findChild<ResetsWindow *>();
+    w.monitor().close();
+    auto *resets = w.monitor().findChild<ResetsWindow *>();
     shots.shoot(*resets, QStringLiteral("resets"), [&] { resets->show(); });
-    shots.shoot(w.monitorWindow.uploadWindow(), QStringLiteral("upload"),
-                [&] { w.monitorWindow.uploadWindow().show(); });
-    shots.shoot(w.formSmsManager, QStringLiteral("sms-manager"), [&] { form.cfgToSmsClicked(); });
-    shots.shoot(w.formModem, QStringLiteral("modem"), [&] { w.formModem.show(); });
-    shots.shoot(w.formHelp, QStringLiteral("help"), [&] { form.outputNamesHelpClicked(); });
-    shots.shoot(w.formSmsDescription, QStringLiteral("sms-descriptions"), [&] { form.smsDescriptionsClicked(); });
-    shots.shoot(w.formDevuvuduz, QStringLiteral("object-lookup"), [&] { form.objectLookupClicked(); });
-    shots.shoot(w.formWave, QStringLiteral("line-capture"), [&] { w.formWave.show(); });
-    shots.shoot(w.formTerm, QStringLiteral("module-terminal"), [&] { w.formTerm.show(); });
-    shots.shoot(w.labelPrinter, QStringLiteral("label-printer"), [&] { form.labelPrinterClicked(); });
+    shots.shoot(w.monitor().uploadWindow(), QStringLiteral("upload"), [&] { w.monitor().uploadWindow().show(); });
+    shots.shoot(windowOf<SmsManagerWindow>(w), QStringLiteral("sms-manager"), [&] { form.cfgToSmsClicked(); });
+    shots.shoot(windowOf<ModemWindow>(w), QStringLiteral("modem"), [&] { windowOf<ModemWindow>(w).show(); });
+    shots.shoot(windowOf<HelpWindow>(w), QStringLiteral("help"), [&] { form.outputNamesHelpClicked(); });
+    shots.shoot(windowOf<SmsDescriptionsWindow>(w), QStringLiteral("sms-descriptions"),
+                [&] { form.smsDescriptionsClicked(); });
+    shots.shoot(windowOf<ObjectLookupWindow>(w), QStringLiteral("object-lookup"), [&] { form.objectLookupClicked(); });
+    shots.shoot(windowOf<LineCaptureWindow>(w), QStringLiteral("line-capture"),
+                [&] { windowOf<LineCaptureWindow>(w).show(); });
+    shots.shoot(windowOf<ModuleTerminalWindow>(w), QStringLiteral("module-terminal"),
+                [&] { windowOf<ModuleTerminalWindow>(w).show(); });
+    shots.shoot(windowOf<LabelPrinterWindow>(w), QStringLiteral("label-printer"), [&] { form.labelPrinterClicked(); });
 }
 
 void shootFamily(int family, Shots &shots, bool readmeOnly, const QString &readmePath)
@@ -187,16 +197,16 @@ void shootFamily(int family, Shots &shots, bool readmeOnly, const QString &readm
     options.family = family;
     options.settings = SettingsFile(settings.path(), settings.filePath(QStringLiteral("user")));
     ProgramWindows w(options);
-    QObject::connect(&w.form1, &MainWindow::familyApplied,
+    QObject::connect(&w.main(), &MainWindow::familyApplied,
                      [](int chosen) { useSampleConfigurationOf(editorFamilyFromInt(chosen)); });
-    w.communicationWindow.runner().setClockFactory([] { return std::make_unique<ManualClock>(); });
-    MainWindow &form = w.form1;
+    w.communication().runner().setClockFactory([] { return std::make_unique<ManualClock>(); });
+    MainWindow &form = w.main();
     form.show();
     if (!QTest::qWaitFor([&] { return form.editorFamily() == family && form.isVisible(); }))
         qFatal("family %d was not applied", family);
     Shots::settle();
 
-    SessionCloser closer(w.communicationWindow, family == 1 && !readmeOnly ? &shots : nullptr);
+    SessionCloser closer(w.communication(), family == 1 && !readmeOnly ? &shots : nullptr);
     form.readClicked();
     if (readmeOnly) {
         Shots::settle();

@@ -4,7 +4,6 @@
 #include "sim/InProcessModule.h"
 #include "sim/VirtualModule.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -17,6 +16,17 @@ constexpr int kSessionLimitMs = 15000;
 class NoPassword final : public PasswordProvider {
 public:
     std::optional<QString> askPassword(QString * /*failure*/) override { return QStringLiteral("9152"); }
+};
+
+// A session's result, delivered queued to this thread: a signal spy would record it on the
+// runner's worker while the test reads it here.
+class SessionResult : public QObject {
+public:
+    explicit SessionResult(SessionRunner &runner)
+    {
+        connect(&runner, &SessionRunner::finished, this, [this](int result, bool) { value = result; });
+    }
+    std::optional<int> value;
 };
 
 // The line a modem session leaves open, on the process's virtual module and a manual clock.
@@ -41,12 +51,12 @@ protected:
 
     int runSession(LinkAction action)
     {
-        QSignalSpy finished(&runner, &SessionRunner::finished);
+        const SessionResult finished(runner);
         EXPECT_TRUE(runner.start(QStringLiteral("sim"), action));
         // On the manual clock a session may end before a wait could start.
-        EXPECT_TRUE(QTest::qWaitFor([&finished] { return !finished.isEmpty(); }, kSessionLimitMs));
+        EXPECT_TRUE(QTest::qWaitFor([&finished] { return finished.value.has_value(); }, kSessionLimitMs));
         EXPECT_TRUE(QTest::qWaitFor([this] { return !runner.isRunning(); }, kSessionLimitMs));
-        return finished.isEmpty() ? -1 : finished.first().first().toInt();
+        return finished.value.value_or(-1);
     }
     // Whether a port other than the runner's could open the line now.
     static bool lineFree()
@@ -98,9 +108,10 @@ TEST_F(KeptLineTest, TheRunnersEndClosesTheKeptLine)
         SessionRunner ending(passwords, memory);
         ending.setJob(&job);
         ending.setClockFactory([] { return std::make_unique<ManualClock>(); });
-        QSignalSpy finished(&ending, &SessionRunner::finished);
+        const SessionResult finished(ending);
         ASSERT_TRUE(ending.start(QStringLiteral("sim"), LinkAction::ModemMode));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty() && !ending.isRunning(); }, kSessionLimitMs));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return finished.value.has_value() && !ending.isRunning(); }, kSessionLimitMs));
         EXPECT_TRUE(ending.lineKept());
         EXPECT_FALSE(lineFree());
     }
