@@ -18,12 +18,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace kavdex {
 
@@ -81,6 +84,22 @@ void setTextColour(QWidget &widget, ControlColour colour)
     palette.setColor(QPalette::Base, colour == ControlColour::WindowFace ? standard.color(QPalette::Window)
                                                                          : standard.color(QPalette::Base));
     widget.setPalette(palette);
+}
+
+// A header over several columns whose names stand two or more blanks apart names them in
+// turn: each column is made as wide as its name and the blanks after it, so that every name
+// stands over its own column.
+void alignHeaderWords(QGridLayout *grid, const QLabel &header, int firstColumn, int span)
+{
+    static const QRegularExpression word(QStringLiteral("\\S.*?(\\s{2,}|$)"));
+    if (!header.text().contains(QLatin1String("  ")))
+        return;
+    const QFontMetrics metrics(header.font());
+    int column = firstColumn;
+    for (auto it = word.globalMatch(header.text()); it.hasNext() && column < firstColumn + span; ++column) {
+        const int wide = metrics.horizontalAdvance(it.next().captured()) - grid->horizontalSpacing();
+        grid->setColumnMinimumWidth(column, std::max(wide, 0));
+    }
 }
 
 }  // namespace
@@ -174,6 +193,8 @@ void EditorBinding::placeTable(QGridLayout *grid, const LayoutSection &section, 
             bold.setBold(true);
             header->setFont(bold);
             grid->addWidget(header, 0, column, 1, info.headerSpan);
+            if (info.headerSpan > 1)
+                alignHeaderWords(grid, *header, column, info.headerSpan);
         }
         const QString base = QLatin1String(info.base);
         for (int row = section.firstRow; row <= section.lastRow; ++row) {
@@ -220,6 +241,13 @@ void EditorBinding::placeTransposed(QGridLayout *grid, const LayoutSection &sect
 
 void EditorBinding::placeCells(QGridLayout *grid, std::span<const LayoutCell> cells, QWidget *parent)
 {
+    struct Placed {
+        QWidget *widget;
+        int row;
+        int column;
+        int span;
+    };
+    std::vector<Placed> placed;
     int row = 0;
     int column = 0;
     int widest = 0;
@@ -230,9 +258,18 @@ void EditorBinding::placeCells(QGridLayout *grid, std::span<const LayoutCell> ce
             continue;
         }
         if (QWidget *widget = createCell(cell, parent))
-            grid->addWidget(widget, row, column, 1, cell.span);
+            placed.push_back({widget, row, column, cell.span});
         column += cell.span;
         widest = std::max(widest, column);
+    }
+    for (const Placed &cell : placed) {
+        // A long cell that ends the widest row takes its extra room from the stretching column
+        // after it, not from the narrow columns it spans: a label stays beside its field. It
+        // keeps its own width there.
+        if (cell.span > 1 && cell.column + cell.span == widest)
+            grid->addWidget(cell.widget, cell.row, cell.column, 1, cell.span + 1, Qt::AlignLeft);
+        else
+            grid->addWidget(cell.widget, cell.row, cell.column, 1, cell.span);
     }
     grid->setColumnStretch(widest, 1);
 }
@@ -340,6 +377,8 @@ QWidget *EditorBinding::createControl(int id, const char16_t *designCaption, QWi
     case ControlKind::List:
         widget = new QComboBox(parent);
         static_cast<QComboBox *>(widget)->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        // A narrow window scrolls the page rather than cutting the chosen entry.
+        widget->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
         break;
     case ControlKind::ActionCell: {
         auto *cell = new ClickLabel(parent);
@@ -523,8 +562,10 @@ void EditorBinding::refreshWidget(int id, QWidget *widget)
             box->addItems(c.items);
         }
         box->setCurrentIndex(c.itemIndex);
+        // The design width is the least; the entries themselves are never cut.
         if (c.width > 0)
-            box->setMinimumWidth(box->fontMetrics().averageCharWidth() * c.width / 6);
+            box->setMinimumWidth(
+                std::max(box->fontMetrics().averageCharWidth() * c.width / 6, box->sizeHint().width()));
     } else if (auto *spin = qobject_cast<QSpinBox *>(widget)) {
         spin->setRange(c.minimum, c.maximum);
         spin->setValue(c.position);

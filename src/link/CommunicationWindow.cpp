@@ -1,5 +1,6 @@
 #include "link/CommunicationWindow.h"
 
+#include "base/ScreenFit.h"
 #include "base/MessageBoxes.h"
 #include "link/PasswordDialog.h"
 #include "link/SessionRunner.h"
@@ -31,7 +32,7 @@ CommunicationWindow::CommunicationWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("SerialCommForm"));
     setWindowTitle(QStringLiteral("Orvel Communication Module 5.0"));
-    resize(640, 480);
+    resizeWithinScreen(*this, QSize(640, 480));
     auto *layout = new QVBoxLayout(this);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));

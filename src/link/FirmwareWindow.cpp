@@ -1,5 +1,6 @@
 #include "link/FirmwareWindow.h"
 
+#include "base/ScreenFit.h"
 #include "link/FirmwareImage.h"
 #include "link/PlatformCode.h"
 #include "link/CommunicationWindow.h"
@@ -17,7 +18,7 @@ FirmwareWindow::FirmwareWindow(CommunicationWindow &comm, QWidget *parent) : QDi
 {
     setObjectName(QStringLiteral("firmwareForm"));
     setWindowTitle(QStringLiteral("Firmware updater"));
-    resize(560, 360);
+    resizeWithinScreen(*this, QSize(560, 360));
     auto *layout = new QVBoxLayout(this);
     auto *toolbar = new QHBoxLayout;
     const auto button = [this, toolbar](const char *text, const char *name) {

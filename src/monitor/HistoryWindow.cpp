@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -53,7 +54,6 @@ HistoryWindow::HistoryWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("historyForm"));
     setWindowTitle(QStringLiteral("Zawartosc bufora zdarzen"));
-    resizeWithinScreen(*this, QSize(1100, 640));
 
     auto *buttons = new QHBoxLayout;
     readButton_ = addButton(buttons, "ReadButton", QStringLiteral("O&dczytaj bufor"));
@@ -101,6 +101,11 @@ HistoryWindow::HistoryWindow(QWidget *parent) : QDialog(parent)
 
     applyLayout();
     refreshButtons();
+    // Wide enough for every column where the screen allows.
+    const int margins = layout->contentsMargins().left() + layout->contentsMargins().right();
+    const int gridWidth = grid_->horizontalHeader()->length() + 2 * grid_->frameWidth()
+                          + grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
+    resizeWithinScreen(*this, QSize(std::max(1100, gridWidth + margins), 640));
 }
 
 void HistoryWindow::setQebMode(bool on)
@@ -159,10 +164,13 @@ void HistoryWindow::applyLayout()
         model_.setLayout(layout);
     const auto columns = historyColumns(layout);
     QHeaderView *header = grid_->horizontalHeader();
+    const int titleMargins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
         const int width = columns[static_cast<size_t>(column)].widthPx;
-        header->resizeSection(column, width > 0 ? historyColumnWidth(width, grid_->fontMetrics())
-                                                : header->defaultSectionSize());
+        const int fitted = width > 0 ? historyColumnWidth(width, grid_->fontMetrics()) : header->defaultSectionSize();
+        // The bold title fits its column too.
+        const QString title = model_.headerData(column, Qt::Horizontal).toString();
+        header->resizeSection(column, std::max(fitted, header->fontMetrics().horizontalAdvance(title) + titleMargins));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "base/ScreenFit.h"
 #include "monitor/AtStatusTables.h"
 #include "monitor/HealthChart.h"
 #include "monitor/MonitorWindow.h"
@@ -55,7 +56,7 @@ QLabel *MonitorWindow::addLabel(const char *name, QWidget *parent)
 
 void MonitorWindow::buildWindow()
 {
-    auto *outer = new QHBoxLayout(this);
+    auto *outer = new QHBoxLayout(scrollingContents(*this));
     auto *main = new QVBoxLayout;
     waitingBanner_ = new QLabel(QStringLiteral("Oczekiwanie na dane"), this);
     waitingBanner_->setObjectName(QStringLiteral("waitingBanner"));
@@ -109,6 +110,8 @@ QWidget *MonitorWindow::buildInputsAndOutputs()
 {
     auto *box = new QGroupBox(QStringLiteral("Wejścia / wyjścia"), this);
     auto *grid = new QGridLayout(box);
+    // Rows as close as the icons allow keep the list of 23 within a laptop screen's height.
+    grid->setVerticalSpacing(2);
     const auto icon = [&](const QString &item, int row, int column) {
         auto *label = new QLabel(box);
         label->setObjectName(item);
@@ -145,6 +148,8 @@ QWidget *MonitorWindow::buildStatusPanels()
                            std::initializer_list<std::pair<const char16_t *, const char *>> rows) {
         auto *g = new QGroupBox(title, box);
         auto *form = new QGridLayout(g);
+        // Each value stands right after its caption.
+        form->setColumnStretch(1, 1);
         int row = 0;
         for (const auto &[caption, name] : rows) {
             form->addWidget(new QLabel(QString::fromUtf16(caption), g), row, 0);
@@ -201,9 +206,16 @@ QWidget *MonitorWindow::buildStatusPanels()
 
 QWidget *MonitorWindow::buildButtons()
 {
+    // Two rows, the module's commands above the window's own, so that the monitor fits the
+    // width of a small laptop screen beside its chart.
     auto *box = new QWidget(this);
-    auto *layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *rows = new QVBoxLayout(box);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto *deviceRow = new QHBoxLayout;
+    auto *windowRow = new QHBoxLayout;
+    rows->addLayout(deviceRow);
+    rows->addLayout(windowRow);
+    QHBoxLayout *layout = deviceRow;
     const auto add = [&](const QString &caption, const char *name, void (MonitorWindow::*handler)()) {
         auto *b = new QPushButton(caption, box);
         b->setObjectName(QLatin1String(name));
@@ -221,7 +233,8 @@ QWidget *MonitorWindow::buildButtons()
         add(QStringLiteral("  Wyślij dane do analizy  "), "sendButton", &MonitorWindow::sendForAnalysisClicked);
     labelTcpSent_ = new QLabel(box);
     labelTcpSent_->setObjectName(QStringLiteral("LabelTcpSent"));
-    layout->addWidget(labelTcpSent_);
+    layout->addWidget(labelTcpSent_, 1);
+    layout = windowRow;
     add(QStringLiteral("Wyczyść okno"), "clearEventsButton", &MonitorWindow::clearEventsClicked);
     add(QStringLiteral("Zapisz log"), "saveLogButton", &MonitorWindow::saveLogClicked);
     rawButton_ = add(QStringLiteral("Zapisz surowe dane"), "saveRawButton", &MonitorWindow::saveRawClicked);
@@ -231,6 +244,7 @@ QWidget *MonitorWindow::buildButtons()
     close->setObjectName(QStringLiteral("closeButton"));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
+    layout->addStretch(1);
     layout->addWidget(close);
     return box;
 }

@@ -1,5 +1,6 @@
 #include "monitor/MonitorWindow.h"
 
+#include "base/ScreenFit.h"
 #include "base/Cp1250.h"
 #include "base/MessageBoxes.h"
 #include "link/PortClaims.h"
@@ -54,7 +55,7 @@ MonitorWindow::MonitorWindow(TerminalWindow &terminal, QWidget *parent)
     errorBox_ = [this](const QString &text) { showErrorBox(this, text); };
     resets_ = new ResetsWindow(this);
     buildWindow();
-    resize(1280, 760);
+    resizeScrollingWindow(*this, QSize(1280, 760));
 
     connect(&link_, &MonitorLink::opened, this, &MonitorWindow::lineOpened);
     connect(&link_, &MonitorLink::bytesReceived, this, &MonitorWindow::bytesReceived);

@@ -1,4 +1,5 @@
 #include "monitor/ResetsWindow.h"
+#include "base/ScreenFit.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -14,7 +15,7 @@ ResetsWindow::ResetsWindow(QWidget *parent) : QDialog(parent)
     memo_->setReadOnly(true);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(memo_);
-    resize(520, 300);
+    resizeWithinScreen(*this, QSize(520, 300));
 }
 
 void ResetsWindow::setLines(const QStringList &lines)

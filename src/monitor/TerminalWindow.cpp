@@ -1,5 +1,6 @@
 #include "monitor/TerminalWindow.h"
 
+#include "base/ScreenFit.h"
 #include "base/Cp1250.h"
 #include "monitor/MonitorDisplay.h"
 
@@ -92,11 +93,11 @@ TerminalWindow::TerminalWindow(QWidget *parent) : QDialog(parent, Qt::Window | Q
 {
     setObjectName(QStringLiteral("TterminalForm"));
     setWindowTitle(QStringLiteral("ORVEL debug terminal 1.1"));
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(scrollingContents(*this));
     layout->addWidget(buildCommands());
     layout->addWidget(buildMemos(), 1);
     layout->addWidget(buildTools());
-    resize(1100, 700);
+    resizeScrollingWindow(*this, QSize(1100, 700));
 }
 
 QWidget *TerminalWindow::buildCommands()

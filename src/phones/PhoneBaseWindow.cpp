@@ -1,6 +1,7 @@
 #include "phones/PhoneBaseWindow.h"
 
 #include "base/AtomicSave.h"
+#include "base/ScreenFit.h"
 #include "phones/PhoneCellDelegate.h"
 #include "phones/PhoneCsv.h"
 #include "phones/PhoneImportWindow.h"
@@ -48,7 +49,7 @@ PhoneBaseWindow::PhoneBaseWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TFormAdd4kPhones"));
     setWindowTitle(QStringLiteral("Dodatkowe 4000 numerów telefonów / pilotów / tagów sterujących"));
-    resize(720, 640);
+    resizeWithinScreen(*this, QSize(720, 640));
 
     struct ButtonEntry {
         const char *name;

@@ -1,5 +1,6 @@
 #include "phones/PhoneImportWindow.h"
 
+#include "base/ScreenFit.h"
 #include "phones/ImportAnalysis.h"
 #include "phones/PhoneCsv.h"
 #include "phones/PhoneTableModel.h"
@@ -21,7 +22,7 @@ PhoneImportWindow::PhoneImportWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TFormImport"));
     setWindowTitle(QStringLiteral("Wklej do okienka liste z numerami telefonów"));
-    resize(520, 600);
+    resizeWithinScreen(*this, QSize(520, 600));
 
     struct ButtonEntry {
         const char *name;

@@ -14,18 +14,25 @@ namespace {
 // The programming stamp of the sample, fixed so that every start builds the same image.
 const QDateTime kProgrammedAt(QDate(2024, 5, 14), QTime(9, 30, 0));
 
+// Action codes of the first slot (the entries of the action lists).
+constexpr int kSms = 1;
+constexpr int kClipThenSms = 4;
+
 struct InputSample {
     const char16_t *alarmPhone;
     const char16_t *alarmText;
     const char16_t *returnText;
+    int alarmAction;
+    int returnAction;
 };
 
-// Inputs 1..4 of an installation that reports to its owner and a guard.
+// Inputs 1..4 of an installation that reports to its owner and a guard: each alarm goes out
+// to its phone, the end of an alarm to the same phone.
 constexpr InputSample kInputs[] = {
-    {u"+48601234567", u"ALARM wejscie 1", u"Koniec alarmu 1"},
-    {u"+48601234567", u"Otwarte drzwi", u"Zamkniete drzwi"},
-    {u"+48512345678", u"Brak zasilania", u"Zasilanie wrocilo"},
-    {u"+48512345678", u"Zalanie", u"Koniec zalania"},
+    {u"+48601234567", u"ALARM wejscie 1", u"Koniec alarmu 1", kSms, kSms},
+    {u"+48601234567", u"Otwarte drzwi", u"Zamkniete drzwi", kSms, kSms},
+    {u"+48512345678", u"Brak zasilania", u"Zasilanie wrocilo", kClipThenSms, kSms},
+    {u"+48512345678", u"Zalanie", u"Koniec zalania", kClipThenSms, kSms},
 };
 
 struct ScheduleSample {
@@ -60,8 +67,16 @@ void fillInputs(EditorModel &m, EditorFamily family)
     for (const InputSample &input : kInputs) {
         ++row;
         // The Darso module has one alarm phone, in the first row only.
-        if (family != EditorFamily::Darso || row == 1)
+        const bool darso = family == EditorFamily::Darso;
+        if (!darso || row == 1)
             m.setText(m.id(QStringLiteral("AlarmPhone"), row), text(input.alarmPhone));
+        // Input 1's return takes its alarm values; the Darso module keeps no return phones and
+        // reports by SMS only.
+        if (!darso && row > 1)
+            m.setText(m.id(QStringLiteral("ReturnPhone"), row), text(input.alarmPhone));
+        showActionCode(m, m.id(QStringLiteral("AlarmAction"), row, 1), darso ? kSms : input.alarmAction);
+        if (row > 1)
+            showActionCode(m, m.id(QStringLiteral("ReturnAction"), row, 1), input.returnAction);
         m.setText(m.id(QStringLiteral("AlarmText"), row), text(input.alarmText));
         m.setText(m.id(QStringLiteral("ReturnText"), row), text(input.returnText));
     }

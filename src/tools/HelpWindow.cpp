@@ -1,5 +1,6 @@
 #include "tools/HelpWindow.h"
 
+#include "base/ScreenFit.h"
 #include "tools/HelpText.h"
 
 #include <QDialogButtonBox>
@@ -20,7 +21,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(memo_);
     layout->addWidget(buttons);
-    resize(620, 420);
+    resizeWithinScreen(*this, QSize(620, 420));
 }
 
 void HelpWindow::prepare(int topic)

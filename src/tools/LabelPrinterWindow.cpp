@@ -1,5 +1,6 @@
 #include "tools/LabelPrinterWindow.h"
 
+#include "base/ScreenFit.h"
 #include "base/MessageBoxes.h"
 
 #include <QCoreApplication>
@@ -54,7 +55,7 @@ LabelPrinterWindow::LabelPrinterWindow(QWidget *parent)
     layout->addWidget(list_);
     layout->addWidget(status_);
     layout->addLayout(buttons);
-    resize(420, 320);
+    resizeWithinScreen(*this, QSize(420, 320));
 }
 
 LabelPrinterWindow::~LabelPrinterWindow()

@@ -1,5 +1,6 @@
 #include "tools/ModuleTerminalWindow.h"
 
+#include "base/ScreenFit.h"
 #include "base/Cp1250.h"
 #include "base/MessageBoxes.h"
 
@@ -44,7 +45,7 @@ ModuleTerminalWindow::ModuleTerminalWindow(QWidget *parent)
     layout->setMenuBar(menus);
     layout->addLayout(buttons);
     layout->addWidget(log_);
-    resize(640, 420);
+    resizeWithinScreen(*this, QSize(640, 420));
 
     connect(&stream_, &PortStream::note, this, [this](const QString &line) {
         if (state_ == ModuleTerminalState::Opening)

@@ -1,4 +1,5 @@
 #include "tools/ObjectLookupWindow.h"
+#include "base/ScreenFit.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -20,7 +21,7 @@ ObjectLookupWindow::ObjectLookupWindow(QWidget *parent) : QDialog(parent)
     layout->addWidget(new QLabel(QStringLiteral("Lista obiektów (jeden obiekt w wierszu):"), this));
     layout->addWidget(list_);
     layout->addWidget(buttons);
-    resize(560, 420);
+    resizeWithinScreen(*this, QSize(560, 420));
 }
 
 QStringList ObjectLookupWindow::objectList() const

@@ -1,5 +1,6 @@
 #include "tools/SmsDescriptionsWindow.h"
 
+#include "base/ScreenFit.h"
 #include "config/ControlCommands.h"
 
 #include <QDialogButtonBox>
@@ -33,7 +34,7 @@ SmsDescriptionsWindow::SmsDescriptionsWindow(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(table_);
     layout->addWidget(buttons);
-    resize(640, 560);
+    resizeWithinScreen(*this, QSize(640, 560));
 }
 
 }  // namespace kavdex

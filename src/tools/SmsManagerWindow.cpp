@@ -1,4 +1,5 @@
 #include "tools/SmsManagerWindow.h"
+#include "base/ScreenFit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -64,7 +65,7 @@ SmsManagerWindow::SmsManagerWindow(QWidget *parent) : QDialog(parent)
     layout->addWidget(parameterLabel_);
     layout->addWidget(messageEdit_);
     layout->addLayout(buttons);
-    resize(kCommentWidth + kCommandWidth + 40, 600);
+    resizeWithinScreen(*this, QSize(kCommentWidth + kCommandWidth + 40, 600));
 }
 
 void SmsManagerWindow::setRows(const std::vector<SheetRow> &rows)

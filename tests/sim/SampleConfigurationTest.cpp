@@ -47,6 +47,11 @@ TEST_P(SampleConfigurationTest, AReadShowsAFilledEditor)
     EXPECT_EQ(shown.text("AlarmText", 2), QStringLiteral("Otwarte drzwi"));
     EXPECT_EQ(shown.text("ReturnText", 3), QStringLiteral("Zasilanie wrocilo"));
     EXPECT_EQ(shown.text("PrivPhone", 2), QStringLiteral("+48698765432"));
+    // Alarms and their ends go out: the Darso module's list holds only "SMS".
+    const bool darso = family == EditorFamily::Darso;
+    EXPECT_EQ(shown.text("AlarmAction", 3, 1), darso ? QStringLiteral("SMS") : QStringLiteral("C+S"));
+    EXPECT_EQ(shown.text("ReturnAction", 2, 1), QStringLiteral("SMS"));
+    EXPECT_EQ(shown.text("ReturnPhone", 2), darso ? QString() : QStringLiteral("+48601234567"));
     const bool server = family == EditorFamily::Varno || family == EditorFamily::Telmo;
     EXPECT_EQ(shown.text("fAPN") == QStringLiteral("internet")
                   && shown.text("fSERVER") == QStringLiteral("monitoring.example.pl"),
