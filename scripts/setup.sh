@@ -39,7 +39,9 @@ build_all() {
 }
 
 run_suite() {
-  (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
+  local dir=$1
+  shift
+  (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 300 "$@")
 }
 
 # Debug at -O1 with line tables only: enough for the sanitizers' stack traces, and quicker to
@@ -66,8 +68,12 @@ case "${1:-}" in
     build_all
     run_suite "$build"
     build_sanitized
+    # The whole suite for memory errors and undefined behaviour; then the leak run (start-up,
+    # a read session, a monitor minute) with LeakSanitizer. Other tests end with Qt's own
+    # threads still holding work at exit, which is not ours to free.
+    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_suite "$build_san"
     ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp" \
-      UBSAN_OPTIONS=print_stacktrace=1 run_suite "$build_san"
+      UBSAN_OPTIONS=print_stacktrace=1 run_suite "$build_san" -L leaks
     ;;
   *)
     echo "usage: $0 run|test" >&2

@@ -33,11 +33,11 @@ QByteArray decodeEscaped(QByteArrayView text)
 
 QString hexDump(const QByteArray &bytes)
 {
-    QString dump;
-    dump.reserve(bytes.size() * 3);
-    for (char byte : bytes)
-        dump += QStringLiteral("%1 ").arg(static_cast<quint8>(byte), 2, 16, QLatin1Char('0')).toUpper();
-    return dump;
+    // Every received frame is dumped, so this stays a single pass: "0A 1B " with a space after
+    // each byte.
+    if (bytes.isEmpty())
+        return {};
+    return QString::fromLatin1(bytes.toHex(' ').toUpper()) + QLatin1Char(' ');
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "monitor/MonitorSounds.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -16,6 +18,10 @@ constexpr std::array kSoundFiles{"qrc:/monitor-sounds/Ring.wav", "qrc:/monitor-s
 
 void playMonitorSound(MonitorSound sound)
 {
+    // Without an audio output there is nothing to hear; loading the sample would only start Qt's
+    // sample loader for nothing.
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return;
     // Created on first use and kept, so that a sound is not cut off when its caller returns.
     static std::array<QSoundEffect *, kSoundFiles.size()> effects{};
     const auto index = static_cast<size_t>(sound);
