@@ -51,6 +51,9 @@ QChar codeCheckCharacter(QStringView code)
 
 NumberCheck checkNumber(QStringView number)
 {
+    // Most of the 4000 rows are empty, and every edit checks them all.
+    if (number.isEmpty())
+        return NumberCheck::Valid;
     const KeptCharacters kept = keptCharacters(number);
     if (!kept.hasLetters)
         return NumberCheck::Valid;

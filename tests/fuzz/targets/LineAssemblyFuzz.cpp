@@ -13,11 +13,17 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     kavdex::fuzz::InputReader input(kavdex::fuzz::bytesOf(data, size));
-    kavdex::ReceiveRing ring;
+    // The monitor's one ring, cleared when it opens; a new 100000-byte ring per input would
+    // cost more than the lines.
+    static kavdex::ReceiveRing ring;
+    ring.clear();
     while (!input.atEnd()) {
         const std::uint8_t header = input.byte();
-        // Lengths above 127 stand for large chunks, so that the ring can be outgrown.
-        const qsizetype length = header < 128 ? header : qsizetype{header - 127} * 1024;
+        // Lengths above 127 stand for longer chunks, 255 for one that outgrows the ring. Only
+        // one header value is that costly, so most inputs stay cheap.
+        const qsizetype length = header < 128   ? header
+                                 : header < 255 ? qsizetype{header - 127} * 16
+                                                : qsizetype{kavdex::ReceiveRing::kCapacity} + 1;
         const QByteArrayView chunk = input.take(length);
         ring.append(chunk);
         if (length > chunk.size())

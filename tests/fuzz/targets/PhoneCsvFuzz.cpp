@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     import.setCsvRecords(records);
     if (!import.descriptions().isEmpty() && import.descriptions().size() != import.lineCount())
         __builtin_trap();
-    kavdex::PhoneTable table;
+    // The window's one table, which every import clears first.
+    static kavdex::PhoneTable table;
     (void)import.copyInto(table);
     return 0;
 }

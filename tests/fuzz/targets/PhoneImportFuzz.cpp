@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         __builtin_trap();
     if (removeLeading48)
         import.removeLeading48();
-    kavdex::PhoneTable table;
+    // The window's one table, which every import clears first.
+    static kavdex::PhoneTable table;
     const int filled = import.copyInto(table);
     if (filled < 0 || filled > kavdex::PhoneTable::rowCount())
         __builtin_trap();
