@@ -13,12 +13,23 @@ namespace kavdex::fuzz {
 // input as the receive ring makes them from the port's bytes. Each input gets a fresh monitor
 // and feeds its lines in order, so state carried from line to line is exercised.
 struct MonitorRun {
-    explicit MonitorRun(bool qeb)
-        : core(
-            clock, [] { return QDateTime(QDate(2024, 5, 17), QTime(12, 30, 45)); }, qeb)
+    explicit MonitorRun(bool qeb) : core(opened(qeb)) {}
+
+    // Opening fills hundreds of display items; a copy of the opened monitor shares them until
+    // a line changes one, which makes a fresh monitor per input several times cheaper.
+    static const MonitorCore &opened(bool qeb)
     {
-        core.show();
-        core.clearDisplay();
+        static ManualClock clock;
+        const auto make = [](bool family4) {
+            MonitorCore core(
+                clock, [] { return QDateTime(QDate(2024, 5, 17), QTime(12, 30, 45)); }, family4);
+            core.show();
+            core.clearDisplay();
+            return core;
+        };
+        static const MonitorCore standard = make(false);
+        static const MonitorCore qebFamily = make(true);
+        return qeb ? qebFamily : standard;
     }
 
     template <typename Parse>
@@ -37,7 +48,6 @@ struct MonitorRun {
         }
     }
 
-    ManualClock clock;
     MonitorCore core;
 };
 
