@@ -69,14 +69,15 @@ int PhoneTable::setSearchText(const QString &text)
 
 void PhoneTable::clear()
 {
-    for (PhoneRow &row : rows_) {
-        row.number.clear();
-        row.description.clear();
-    }
+    // An empty row passes the check and holds no search text: one pass resets all of it.
+    for (PhoneRow &row : rows_)
+        row = PhoneRow{};
     welcome_.clear();
     goodbye_.clear();
-    setSearchText(QString());
-    checkNumbers();
+    search_.clear();
+    matchCount_ = 0;
+    firstMatch_ = -1;
+    errorCount_ = 0;
 }
 
 }  // namespace kavdex

@@ -117,6 +117,10 @@ TEST_F(PhoneTableTest, ClearEmptiesEverything)
     EXPECT_TRUE(table_.searchText().isEmpty());
     EXPECT_EQ(table_.errorCount(), 0);
     EXPECT_EQ(table_.occupiedCount(), 0);
+    EXPECT_FALSE(table_.row(0).error);
+    EXPECT_FALSE(table_.row(1).match);
+    EXPECT_EQ(table_.matchCount(), 0);
+    EXPECT_EQ(table_.firstMatch(), -1);
 }
 
 TEST_F(PhoneTableTest, OneInvalidRowBlocksTheWriteAndLeavesTheImage)
