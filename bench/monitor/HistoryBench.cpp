@@ -41,6 +41,17 @@ void BM_BuildEveryQebRow(benchmark::State &state)
 }
 BENCHMARK(BM_BuildEveryQebRow)->Unit(benchmark::kMillisecond);
 
+// The newest of the 24575 QEB rows, looked for when the history window shows a read.
+void BM_FindNewestQebRow(benchmark::State &state)
+{
+    HistoryModel model;
+    model.setLayout(HistoryLayout::Qeb);
+    model.fillGrid(sampleQebEventMemory(), 0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(model.newestGridRow());
+}
+BENCHMARK(BM_FindNewestQebRow)->Unit(benchmark::kMillisecond);
+
 // Saving the QEB history file: 24576 row lines, Windows-1250, written (target: under 300 ms).
 void BM_SaveQebHistoryFile(benchmark::State &state)
 {

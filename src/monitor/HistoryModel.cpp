@@ -24,13 +24,27 @@ qint64 secondsOf(QDate date, QTime time)
 
 // The date column read in the program's date format; text that does not read (an empty
 // row) counts as the zero date 1899-12-30, so that such rows collect at the top.
+// "yyyy-MM-dd hh:mm:ss" is read digit by digit: the QEB grid asks this of 24575 rows, and
+// parsing each through a format string took a tenth of a second.
 qint64 dateSortKey(const QString &text)
 {
     static const qint64 zeroDate = secondsOf(QDate(1899, 12, 30), QTime(0, 0));
-    if (text.size() != 19 || text[10] != QLatin1Char(' '))
+    static constexpr char16_t kShape[] = u"dddd-dd-dd dd:dd:dd";
+    if (text.size() != 19)
         return zeroDate;
-    const QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-    const QTime time = QTime::fromString(text.mid(11), QStringLiteral("hh:mm:ss"));
+    for (int i = 0; i < 19; ++i) {
+        const char16_t c = text[i].unicode();
+        if (kShape[i] == u'd' ? c < u'0' || c > u'9' : c != kShape[i])
+            return zeroDate;
+    }
+    const auto number = [&](int from, int digits) {
+        int value = 0;
+        for (int i = from; i < from + digits; ++i)
+            value = value * 10 + (text[i].unicode() - u'0');
+        return value;
+    };
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2));
     if (!date.isValid() || !time.isValid())
         return zeroDate;
     return secondsOf(date, time);

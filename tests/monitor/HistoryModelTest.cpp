@@ -280,6 +280,21 @@ TEST(HistoryLabels, ReadSetsFirmwareAndSerialAndFileSetsItsName)
     EXPECT_EQ(model.cell(200, 1), QStringLiteral("2024-05-17 12:00:00"));
 }
 
+TEST(HistoryQeb, NewestRowIsTheLatestDateTheCalendarHas)
+{
+    QByteArray memory = qebMemoryWith(1234, 3);
+    putBlock(memory, 10, "2405171230000502000000000000B100");
+    putBlock(memory, 20, "2502301230000502000000000000B100");
+    putBlock(memory, 30, "2412311159590502000000000000B100");
+    putBlock(memory, 40, "2412311159580502000000000000B100");
+    HistoryModel model;
+    model.setLayout(HistoryLayout::Qeb);
+    model.fillGrid(memory, 0);
+    // The latest text names a day February lacks; the erased blocks have no date at all.
+    ASSERT_EQ(model.cell(20, 1), QStringLiteral("2025-02-30 12:30:00"));
+    EXPECT_EQ(model.newestGridRow(), 30);
+}
+
 TEST(HistoryFuzz, RandomMemoryAndIndicesAlwaysGiveAFullGrid)
 {
     std::mt19937 rng(4242);
