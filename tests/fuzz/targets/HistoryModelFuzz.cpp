@@ -27,8 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (int column = 0; column < model.gridColumnCount(); ++column)
             (void)model.cell(row, column);
     }
-    // The newest row is looked for through all 24575 QEB rows, a date parse each: under the
-    // sanitizers that costs seconds per input, so it is asked of the standard ring only.
+    // The newest row is looked for through all 24575 QEB rows, a date read each: under the
+    // sanitizers that costs a tenth of a second per input, so it is asked of the standard ring
+    // only; the history tests ask it of the QEB grid.
     if (!qeb)
         (void)model.newestGridRow();
     (void)model.cell(model.gridRowCount() - 1, 1);
