@@ -1,9 +1,6 @@
 #include "monitor/MonitorSounds.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include "base/SoundPlayer.h"
 
 #include <array>
 
@@ -18,18 +15,7 @@ constexpr std::array kSoundFiles{"qrc:/monitor-sounds/Ring.wav", "qrc:/monitor-s
 
 void playMonitorSound(MonitorSound sound)
 {
-    // Without an audio output there is nothing to hear; loading the sample would only start Qt's
-    // sample loader for nothing.
-    if (QMediaDevices::audioOutputs().isEmpty())
-        return;
-    // Created on first use and kept, so that a sound is not cut off when its caller returns.
-    static std::array<QSoundEffect *, kSoundFiles.size()> effects{};
-    const auto index = static_cast<size_t>(sound);
-    if (effects[index] == nullptr) {
-        effects[index] = new QSoundEffect;
-        effects[index]->setSource(QUrl(QLatin1String(kSoundFiles[index])));
-    }
-    effects[index]->play();
+    playSound(QLatin1String(kSoundFiles[static_cast<size_t>(sound)]));
 }
 
 }  // namespace kavdex
