@@ -1,17 +1,7 @@
-#include "support/PacedClock.h"
+#include "app/ProgramOnVirtualModule.h"
 #include "support/SessionCloser.h"
 
-#include "app/ProgramWindows.h"
-#include "base/TickClock.h"
-#include "link/Port.h"
-#include "link/SessionRunner.h"
-#include "sim/InProcessModule.h"
-#include "sim/VirtualModule.h"
-
-#include <QTemporaryDir>
 #include <QTest>
-
-#include <gtest/gtest.h>
 
 // Runs of the whole program's windows that the leak checker watches: start-up, one
 // configuration read and one minute of the monitor, each on the virtual module.
@@ -19,27 +9,7 @@
 namespace kavdex {
 namespace {
 
-class LeakRunTest : public testing::Test {
-protected:
-    LeakRunTest()
-    {
-        options.portOverride = QLatin1String(kVirtualPortName);
-        options.family = 1;
-        options.settings = SettingsFile(dir.path(), dir.filePath(QStringLiteral("user")));
-        windows = std::make_unique<ProgramWindows>(options);
-        windows->communication().runner().setClockFactory([] { return std::make_unique<ManualClock>(); });
-        windows->monitor().setLineClockFactory([now = simulatedMs] { return std::make_unique<PacedClock>(now); });
-        windows->monitor().setErrorBox([this](const QString &text) { boxes += text; });
-        module->setSettings(VirtualModuleSettings{});
-    }
-
-    QTemporaryDir dir;
-    StartOptions options;
-    std::unique_ptr<ProgramWindows> windows;
-    std::shared_ptr<VirtualModule> module = inProcessModule();
-    std::shared_ptr<std::atomic<qint64>> simulatedMs = std::make_shared<std::atomic<qint64>>(0);
-    QStringList boxes;
-};
+using LeakRunTest = ProgramOnVirtualModule;
 
 TEST_F(LeakRunTest, StartUpShowsAndClosesTheMainWindow)
 {
