@@ -74,6 +74,22 @@ TEST(ReceiveRingTest, ALineLongerThanTheRingKeepsItsNewestBytes)
     EXPECT_TRUE(lines[0].text.endsWith(QStringLiteral("xyz")));
 }
 
+TEST(ReceiveRingTest, OneChunkLongerThanTheRingKeepsTheNewestBytesOfItsLine)
+{
+    ReceiveRing ring;
+    ring.append("ab");
+    ASSERT_TRUE(ring.takeLines(false).empty());
+    ring.append(QByteArray(ReceiveRing::kCapacity + 5, 'x') + "\x01q\r" + "next\n");
+    const std::vector<ReceivedLine> lines = ring.takeLines(true);
+    ASSERT_EQ(lines.size(), 2u);
+    // The ring keeps its newest kCapacity bytes: "next\n", "\x01q\r" and kCapacity - 8 x's.
+    EXPECT_EQ(lines[0].text.size(), (ReceiveRing::kCapacity - 8) + 6 + 1 + 6);
+    EXPECT_TRUE(lines[0].text.startsWith(QStringLiteral("xxx")));
+    EXPECT_TRUE(lines[0].text.endsWith(QStringLiteral("x[0x01]q[0x0D]")));
+    EXPECT_EQ(lines[1].text, QStringLiteral("next[0x0A]"));
+    EXPECT_EQ(ring.pendingBytes(), 0);
+}
+
 TEST(ReceiveRingTest, LinesAcrossTheRingsWrapComeOutWhole)
 {
     ReceiveRing ring;
